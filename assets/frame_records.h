@@ -1,0 +1,14 @@
+// The 36 frame pictures built into the program, each as a picture record.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace tessilon {
+
+inline constexpr int kFrameHolderCount = 36;
+
+// The picture record of holder `ImageN`, N in 1 … kFrameHolderCount.
+std::span<const std::uint8_t> frame_record(int holder);
+
+}  // namespace tessilon

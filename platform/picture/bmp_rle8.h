@@ -1,0 +1,37 @@
+// The stored form of a frame picture: a picture record around an 8-bit BMP
+// file whose pixels are run-length encoded (BI_RLE8), stored bottom-up.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/picture/picture.h"
+
+namespace tessilon {
+
+// A picture that cannot be read; what() is a one-line reason.
+class PictureError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads a picture record: "lt\0\0", the BMP size, then the BMP file.
+// Accepts exactly the frame form (450 x 500, 8 bits, BI_RLE8, 256 colours,
+// pixels at offset 1078); anything else throws PictureError. Never reads
+// outside `record`.
+Picture read_picture_record(std::span<const std::uint8_t> record);
+
+// The same checks and decoding on a bare BMP file.
+Picture read_bmp(std::span<const std::uint8_t> file);
+
+// Encodes a frame-sized picture as a BMP file in the frame form: encoded runs
+// split at 255, absolute runs for stretches without repeats, end of line after
+// every line but the last, end of bitmap right after the last pixel.
+std::vector<std::uint8_t> write_bmp(const Picture& picture);
+
+// Wraps a BMP file in a picture record.
+std::vector<std::uint8_t> make_picture_record(std::span<const std::uint8_t> bmp);
+
+}  // namespace tessilon
