@@ -11,7 +11,7 @@
 
 namespace tessilon {
 
-// A picture that cannot be read; what() is a one-line reason.
+// A picture that cannot be read or written; what() is a one-line reason.
 class PictureError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -29,6 +29,7 @@ Picture read_bmp(std::span<const std::uint8_t> file);
 // Encodes a frame-sized picture as a BMP file in the frame form: encoded runs
 // split at 255, absolute runs for stretches without repeats, end of line after
 // every line but the last, end of bitmap right after the last pixel.
+// Throws PictureError for a picture of any other size.
 std::vector<std::uint8_t> write_bmp(const Picture& picture);
 
 // Wraps a BMP file in a picture record.
