@@ -1,0 +1,18 @@
+#include "viewer/tessilon.h"
+
+#include <cstdlib>
+
+#include "viewer/result_check.h"
+
+namespace tessilon {
+
+Tessilon::Tessilon(Platform& platform) : platform_(platform) { platform_.bind(*this); }
+
+// The viewer's one way out: the window's own operation, then the immediate end.
+void Tessilon::ProgramEnd() {
+  CheckResult(platform_, platform_.hide_window(), "Tessilon", "hiding the window");
+  platform_.end_now();
+  std::abort();  // end_now() does not come back
+}
+
+}  // namespace tessilon
