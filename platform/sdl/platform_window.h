@@ -1,0 +1,49 @@
+// The state behind SdlPlatform, shared by its operations and its run loop.
+#pragma once
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/sdl/display_box.h"
+#include "platform/sdl/input_translation.h"
+#include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/video_session.h"
+
+namespace tessilon::sdl {
+
+inline constexpr std::string_view kWindowName = "Tessilon";
+
+struct WindowState {
+  explicit WindowState(const WindowDescription& d) : description(d) {}
+  ~WindowState() {
+    // The window and its surfaces go before the video session closes.
+    box.reset();
+    if (sdl_window != nullptr) SDL_DestroyWindow(sdl_window);
+  }
+  WindowState(const WindowState&) = delete;
+  WindowState& operator=(const WindowState&) = delete;
+
+  WindowDescription description;
+  VideoSession video;  // outlives everything below
+  SDL_Window* sdl_window = nullptr;
+  std::unique_ptr<DisplayBox> box;
+  std::vector<PictureRef> holders;
+  WindowEvents* events = nullptr;
+  ClickTracker clicks;
+  std::optional<RuntimeError> creation_error;
+  bool shown = false;
+  bool activated = false;
+
+  bool over_box(int x, int y) const {
+    const int width = std::min(description.client_width, description.box_width);
+    const int height = std::min(description.client_height, description.box_height);
+    return x >= 0 && y >= 0 && x < width && y < height;
+  }
+};
+
+}  // namespace tessilon::sdl

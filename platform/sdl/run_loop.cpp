@@ -1,0 +1,194 @@
+// The program's run on the real window: showing it, the single activation,
+// the event processing call, and the ends of the program.
+#include <SDL.h>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "platform/sdl/platform_window.h"
+#include "platform/sdl/program_exit.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace tessilon {
+namespace {
+
+std::string sdl_error() { return SDL_GetError(); }
+
+bool is_ours(const sdl::WindowState& w, Uint32 window_id) {
+  return window_id == 0 || window_id == SDL_GetWindowID(w.sdl_window);
+}
+
+// What the window system's close request and interrupt signals do: the same
+// as the program end.
+[[noreturn]] void end_program(SdlPlatform& platform) {
+  if (failed(platform.hide_window())) {
+    platform.raise_error(RuntimeError{ErrorNumber::kOperationFailed, std::string(sdl::kWindowName),
+                                      "the window could not be hidden"});
+  }
+  platform.end_now();
+}
+
+void present(SdlPlatform& platform, sdl::WindowState& w) {
+  if (!w.box->present(w.sdl_window)) {
+    platform.raise_error(RuntimeError{ErrorNumber::kPlatformFailure, "Picture1",
+                                      "cannot draw on the screen: " + sdl_error()});
+  }
+}
+
+// Returns true for the window events that count as its first activation.
+bool window_event(SdlPlatform& platform, sdl::WindowState& w, const SDL_WindowEvent& event) {
+  if (!is_ours(w, event.windowID)) return false;
+  switch (event.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      w.box->invalidate();
+      return event.event == SDL_WINDOWEVENT_EXPOSED;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return true;
+    case SDL_WINDOWEVENT_CLOSE:
+      end_program(platform);
+    default:
+      return false;
+  }
+}
+
+void key_press(WindowEvents& events, std::int16_t code) {
+  std::int16_t key_ascii = code;
+  events.Picture1_KeyPress(key_ascii);
+}
+
+void dispatch(SdlPlatform& platform, sdl::WindowState& w, const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      end_program(platform);
+    case SDL_WINDOWEVENT:
+      window_event(platform, w, event.window);
+      return;
+    default:
+      break;
+  }
+  if (w.events == nullptr || !w.activated) return;
+  WindowEvents& events = *w.events;
+  switch (event.type) {
+    case SDL_TEXTINPUT:
+      if (!is_ours(w, event.text.windowID)) return;
+      for (const std::int16_t code : sdl::typed_codes(event.text.text)) key_press(events, code);
+      return;
+    case SDL_KEYDOWN:
+      if (!is_ours(w, event.key.windowID)) return;
+      if (const auto code = sdl::control_key_code(event.key.keysym.sym)) key_press(events, *code);
+      return;
+    case SDL_MOUSEMOTION: {
+      if (!is_ours(w, event.motion.windowID)) return;
+      const int border = w.description.box_border;
+      float x = w.description.user_x(event.motion.x - border);
+      float y = w.description.user_y(event.motion.y - border);
+      events.Picture1_MouseMove(sdl::button_state(event.motion.state),
+                                sdl::shift_state(static_cast<std::uint16_t>(SDL_GetModState())),
+                                x, y);
+      return;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+      if (!is_ours(w, event.button.windowID) || event.button.button != SDL_BUTTON_LEFT) return;
+      if (w.clicks.press(w.over_box(event.button.x, event.button.y), event.button.clicks) ==
+          sdl::ClickTracker::Raise::kDblClick) {
+        events.Picture1_DblClick();
+      }
+      return;
+    case SDL_MOUSEBUTTONUP:
+      if (!is_ours(w, event.button.windowID) || event.button.button != SDL_BUTTON_LEFT) return;
+      if (w.clicks.release(w.over_box(event.button.x, event.button.y)) ==
+          sdl::ClickTracker::Raise::kClick) {
+        events.Picture1_Click();
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void show_window(SdlPlatform& platform, sdl::WindowState& w) {
+  w.box->invalidate();
+  SDL_ShowWindow(w.sdl_window);
+  w.shown = true;
+  // Typed characters reach the box from the start, without a click.
+  SDL_SetWindowInputFocus(w.sdl_window);
+  SDL_StartTextInput();
+  present(platform, w);
+}
+
+// Waits for the window to be shown, exposed or focused, whichever comes
+// first. Input that arrives meanwhile stays queued for the first event
+// processing call.
+void wait_for_activation(SdlPlatform& platform, sdl::WindowState& w) {
+  for (;;) {
+    SDL_PumpEvents();
+    bool active = false;
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_SYSWMEVENT) == 1) {
+      if (event.type == SDL_QUIT) end_program(platform);
+      if (event.type == SDL_WINDOWEVENT && window_event(platform, w, event.window)) active = true;
+    }
+    present(platform, w);
+    if (active) return;
+    SDL_Delay(1);
+  }
+}
+
+void report(const sdl::WindowState& w, const RuntimeError& error) {
+  const std::string line = error.message();
+  std::fprintf(stderr, "%s\n", line.c_str());
+  std::fflush(stderr);
+  if (!w.video.ok()) return;
+  SDL_Window* parent = w.shown ? w.sdl_window : nullptr;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(sdl::kWindowName).c_str(),
+                           line.c_str(), parent);
+}
+
+}  // namespace
+
+void SdlPlatform::process_events() {
+  sdl::WindowState& w = *window_;
+  if (!w.shown) return;
+  present(*this, w);
+  SDL_PumpEvents();
+  SDL_Event event;
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+    dispatch(*this, w, event);
+  }
+  present(*this, w);
+}
+
+int SdlPlatform::run() {
+  sdl::WindowState& w = *window_;
+  if (!w.video.ok()) {
+    std::fprintf(stderr, "tessilon: %s\n", w.video.failure().c_str());
+    return sdl::kExitNoDisplay;
+  }
+  try {
+    if (w.creation_error) raise_error(*w.creation_error);
+    show_window(*this, w);
+    wait_for_activation(*this, w);
+    if (w.events != nullptr && !w.activated) {
+      w.activated = true;
+      w.events->Activate();
+    }
+    // A window whose Activate returns keeps answering until it is closed.
+    for (;;) {
+      SDL_WaitEventTimeout(nullptr, 100);
+      process_events();
+    }
+  } catch (const sdl::ProgramEnd&) {
+    return sdl::kExitEnded;
+  } catch (const sdl::ErrorRaised& raised) {
+    report(w, raised.error);
+  } catch (const std::exception& failure) {
+    report(w, RuntimeError{ErrorNumber::kPlatformFailure, std::string(sdl::kWindowName),
+                           failure.what()});
+  }
+  return sdl::kExitRuntimeError;
+}
+
+}  // namespace tessilon

@@ -1,0 +1,127 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "platform/picture/bmp_rle8.h"
+#include "platform/sdl/icon.h"
+#include "platform/sdl/program_exit.h"
+#include "platform/sdl/platform_window.h"
+#include "platform/sdl/x11_window.h"
+
+namespace tessilon {
+namespace {
+
+constexpr int kBoxId = -1;  // holders are 1 … holder_count; 0 is no control
+constexpr std::string_view kBoxName = "Picture1";
+constexpr std::string_view kHolderPrefix = "Image";
+constexpr ResultCode kResultFailed = 1;
+
+std::string sdl_error() { return SDL_GetError(); }
+
+std::string holder_name(int holder) { return std::string(kHolderPrefix) + std::to_string(holder); }
+
+// N for "ImageN" with N in 1 … count, written without leading zeros.
+std::optional<int> holder_number(std::string_view name, int count) {
+  if (!name.starts_with(kHolderPrefix)) return std::nullopt;
+  const std::string_view digits = name.substr(kHolderPrefix.size());
+  if (digits.empty() || digits.front() == '0') return std::nullopt;
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  if (number < 1 || number > count) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+
+SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords records)
+    : window_(std::make_unique<sdl::WindowState>(description)) {
+  sdl::WindowState& w = *window_;
+  if (!w.video.ok()) return;
+
+  const std::string caption(description.caption);
+  w.sdl_window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  description.client_width, description.client_height,
+                                  SDL_WINDOW_HIDDEN);
+  if (w.sdl_window == nullptr) {
+    w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(sdl::kWindowName),
+                                    "cannot create the window: " + sdl_error()};
+    return;
+  }
+  sdl::exit_when_display_lost(w.sdl_window);
+  if (SDL_Surface* icon = sdl::make_icon()) {
+    SDL_SetWindowIcon(w.sdl_window, icon);
+    SDL_FreeSurface(icon);
+  }
+  const SDL_Surface* surface = SDL_GetWindowSurface(w.sdl_window);
+  if (surface == nullptr) {
+    w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(sdl::kWindowName),
+                                    "cannot draw in the window: " + sdl_error()};
+    return;
+  }
+  sdl::set_fixed_frame_hints(w.sdl_window);
+  w.box = std::make_unique<sdl::DisplayBox>(description, surface->format->format);
+
+  for (int holder = 1; holder <= description.holder_count; ++holder) {
+    try {
+      auto picture = std::make_shared<const Picture>(read_picture_record(records(holder)));
+      if (!w.box->prepare(picture)) {
+        w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, holder_name(holder),
+                                        "cannot prepare the picture: " + sdl_error()};
+        return;
+      }
+      w.holders.push_back(std::move(picture));
+    } catch (const std::exception& error) {
+      w.creation_error = RuntimeError{ErrorNumber::kInvalidPicture, holder_name(holder),
+                                      std::string("invalid picture: ") + error.what()};
+      return;
+    }
+  }
+}
+
+SdlPlatform::~SdlPlatform() = default;
+
+void SdlPlatform::bind(WindowEvents& window) { window_->events = &window; }
+
+Control SdlPlatform::control(std::string_view name) {
+  if (name == kBoxName) return Control{kBoxId};
+  if (const auto holder = holder_number(name, window_->description.holder_count)) {
+    return Control{*holder};
+  }
+  raise_error(RuntimeError{ErrorNumber::kUnknownControl, std::string(sdl::kWindowName),
+                           "no control named \"" + std::string(name) + "\""});
+}
+
+PictureRef SdlPlatform::picture_of(Control image) {
+  const auto& holders = window_->holders;
+  if (image.id >= 1 && image.id <= static_cast<int>(holders.size())) {
+    return holders[static_cast<std::size_t>(image.id - 1)];
+  }
+  raise_error(RuntimeError{ErrorNumber::kUnknownControl, std::string(sdl::kWindowName),
+                           "not an image control with a picture"});
+}
+
+ResultCode SdlPlatform::show_picture(Control box, PictureRef picture) {
+  if (box.id != kBoxId || !window_->box) return kResultFailed;
+  return window_->box->show(std::move(picture)) ? kResultOk : kResultFailed;
+}
+
+ResultCode SdlPlatform::hide_window() {
+  SDL_Window* window = window_->sdl_window;
+  if (window == nullptr) return kResultFailed;
+  SDL_HideWindow(window);
+  return (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN) != 0 ? kResultOk : kResultFailed;
+}
+
+void SdlPlatform::end_now() { throw sdl::ProgramEnd{}; }
+
+void SdlPlatform::raise_error(const RuntimeError& error) { throw sdl::ErrorRaised{error}; }
+
+}  // namespace tessilon

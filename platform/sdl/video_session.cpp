@@ -1,0 +1,83 @@
+#include "platform/sdl/video_session.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+namespace tessilon::sdl {
+namespace {
+
+// Drivers that open no window anyone can see.
+constexpr std::string_view kInvisibleDrivers[] = {"offscreen", "dummy", "evdev"};
+
+bool same_name(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// Whether the user's SDL_VIDEODRIVER (a comma-separated list) names `driver`.
+bool asked_for(std::string_view driver) {
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if (requested == nullptr) return false;
+  std::string_view list = requested;
+  while (!list.empty()) {
+    const std::size_t comma = list.find(',');
+    if (same_name(list.substr(0, comma), driver)) return true;
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+  return false;
+}
+
+// Without a runtime directory no Wayland compositor can be reached, and
+// probing for one only prints a stray line on stderr.
+bool wayland_possible() {
+  const char* runtime_dir = SDL_getenv("XDG_RUNTIME_DIR");
+  const char* wayland_display = SDL_getenv("WAYLAND_DISPLAY");
+  return (runtime_dir != nullptr && *runtime_dir != '\0') ||
+         (wayland_display != nullptr && *wayland_display == '/');
+}
+
+std::string where() {
+  const char* display = SDL_getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') return "DISPLAY is not set";
+  return std::string("DISPLAY=") + display;
+}
+
+}  // namespace
+
+VideoSession::VideoSession() {
+  // The window surface without an OpenGL context: the X window keeps its id
+  // and a show is a shared-memory copy.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The click that activates the window is a click on the box as well.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // A drag that starts over the box goes on reporting motion outside it.
+  SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+
+  // A default only: the user's SDL_VIDEODRIVER still wins.
+  if (!wayland_possible()) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
+
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    failure_ = "cannot open a display (" + where() + "): " + SDL_GetError();
+    return;
+  }
+  started_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver != nullptr ? driver : "";
+  const bool invisible = std::any_of(std::begin(kInvisibleDrivers), std::end(kInvisibleDrivers),
+                                     [&](std::string_view d) { return same_name(d, name); });
+  if (name.empty() || (invisible && !asked_for(name))) {
+    failure_ = "cannot open a display (" + where() + ")";
+  }
+}
+
+VideoSession::~VideoSession() {
+  if (started_) SDL_Quit();
+}
+
+}  // namespace tessilon::sdl
