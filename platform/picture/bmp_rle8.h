@@ -19,8 +19,9 @@ class PictureError : public std::runtime_error {
 
 // Reads a picture record: "lt\0\0", the BMP size, then the BMP file.
 // Accepts exactly the frame form (450 x 500, 8 bits, BI_RLE8, 256 colours,
-// pixels at offset 1078); anything else throws PictureError. Never reads
-// outside `record`.
+// pixels at offset 1078; a colour count of 0 stands for 256); every pixel
+// must be written and end of bitmap must be the file's last two bytes.
+// Anything else throws PictureError. Never reads outside `record`.
 Picture read_picture_record(std::span<const std::uint8_t> record);
 
 // The same checks and decoding on a bare BMP file.
