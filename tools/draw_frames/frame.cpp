@@ -1,0 +1,303 @@
+#include "tools/draw_frames/frame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/picture/palette.h"
+#include "tools/draw_frames/colours.h"
+#include "tools/draw_frames/raster.h"
+
+namespace tessilon::art {
+namespace {
+
+constexpr int kPistonShift = 23;  // set 1 stands this far left
+constexpr double kEggInset = 7;   // blue cam's blunt side inside the base circle
+constexpr double kEggBlend = 50;  // degrees over which it narrows to the lobe
+
+double smoothstep(double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return t * t * (3 - 2 * t);
+}
+
+// The blue cam keeps its lobe exactly and draws its resting side in, so the
+// red cam shows round it and the blue one reads as an egg.
+CamProfile egg(const CamProfile& lobe) {
+  const std::size_t n = lobe.radius.size();
+  const double rest = *std::min_element(lobe.radius.begin(), lobe.radius.end());
+  std::vector<double> gap(n, 1e9);
+  for (std::size_t i = 0; i < n; ++i)
+    if (lobe.radius[i] > rest + 0.3) gap[i] = 0;
+  // Circular distance (in samples) to the lobe, two sweeps each way.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t i = 0; i < 2 * n; ++i) gap[i % n] = std::min(gap[i % n], gap[(i + n - 1) % n] + 1);
+    for (std::size_t i = 2 * n; i-- > 0;) gap[i % n] = std::min(gap[i % n], gap[(i + 1) % n] + 1);
+  }
+  CamProfile out = lobe;
+  const double per_degree = static_cast<double>(n) / 360.0;
+  for (std::size_t i = 0; i < n; ++i)
+    out.radius[i] = lobe.radius[i] - kEggInset * smoothstep(gap[i] / (kEggBlend * per_degree));
+  return out;
+}
+
+std::vector<Vec> placed(const std::vector<Vec>& shape, Vec origin, double angle) {
+  std::vector<Vec> out;
+  out.reserve(shape.size());
+  for (const Vec& p : shape) out.push_back(origin + turn_anticlockwise(p, angle));
+  return out;
+}
+
+std::vector<Vec> placed(const std::vector<Vec>& shape, const LeverPose& pose) {
+  std::vector<Vec> out;
+  out.reserve(shape.size());
+  for (const Vec& p : shape) out.push_back(pose.place(p));
+  return out;
+}
+
+Vec unit(Vec v) { return (1.0 / length(v)) * v; }
+
+// Everything that moves, for one frame.
+struct Scene {
+  int set = 0;
+  int position = 0;
+  int travel = 0;
+  LeverPose lever;
+  Vec rod_shift;    // whole pixels
+  int piston_shift = 0;
+  int pivot_shift = 0;
+  double cam_angle = 0;
+};
+
+class Artist {
+ public:
+  Artist(const Layout& layout, const Cams& cams, const Scene& scene)
+      : l_(layout), cams_(cams), s_(scene),
+        canvas_(0x2545f491u ^ static_cast<std::uint32_t>(977 * (18 * scene.set + scene.position + 1))) {}
+
+  Picture draw() {
+    housing();
+    piston();
+    cage();
+    pivot();
+    cams();
+    rod();
+    lever();
+    lever_roller();
+    Picture picture;
+    picture.width = kWidth;
+    picture.height = kHeight;
+    picture.palette = frame_palette();
+    picture.pixels = canvas_.pixels();
+    return picture;
+  }
+
+ private:
+  // Brown casting along the left edge, holding the piston and pivot bores.
+  void housing() {
+    const std::vector<Vec> outline{
+        {8, 150},   {16, 140},  {168, 140}, {174, 146}, {174, 149}, {168, 152},
+        {130, 152}, {130, 262}, {178, 300}, {178, 484}, {169, 493}, {17, 493},
+        {8, 484}};
+    const Mask body = polygon(outline);
+    canvas_.paint(body, [&](int x, int y) {
+      // Light from the upper left, a little darker low down.
+      const double t = 0.75 - 0.0009 * (y - 140) - 0.0006 * (x - 8);
+      return canvas_.shade(kHousingBrowns, t, 0.5);
+    });
+    // Bright rim on the lit edges.
+    const Mask inner = body.shifted(2, 2);
+    canvas_.paint(body - inner, [&](int, int) { return canvas_.shade(kHousingBrowns, 0.95, 0.2); });
+    // Bores: piston (horizontal) and pivot post (upright), drawn pale green.
+    canvas_.paint(rectangle(31, 184, 130, 216), [&](int, int) { return canvas_.shade(kBoreGreens, 0.5, 0.9); });
+    canvas_.paint(rectangle(137, 140, 153, 152), [&](int, int) { return canvas_.shade(kBoreGreens, 0.5, 0.9); });
+    // Mounting bolts.
+    for (const Vec c : {Vec{40, 300}, Vec{40, 450}, Vec{140, 330}, Vec{140, 455}}) {
+      canvas_.paint(disc(c, 9), kBlack);
+      canvas_.paint(disc(c, 7), [&](int x, int y) {
+        const double t = 0.8 - 0.06 * ((x + 0.5 - c.x) + (y + 0.5 - c.y));
+        return canvas_.shade(kGreys, t, 0.3);
+      });
+    }
+  }
+
+  void piston() {
+    const int left = 54 - s_.piston_shift;
+    const int right = 162 - s_.piston_shift;
+    const bool bright = s_.set == 0 && s_.position >= 7 && s_.position <= 15;
+    const std::uint8_t body = bright ? kPistonBright : kPistonCyan;
+    const Mask m = rectangle(left, 184, right, 216);
+    canvas_.paint(m, [&](int x, int y) {
+      const int edge = std::min({y - 184, 216 - y, x - left, right - x});
+      if (edge == 0) return std::uint8_t{26};
+      if (edge == 1) return canvas_.shade(Ramp{26, 27}, 0.6, 0.6);
+      if (edge <= 3) return canvas_.shade(Ramp{27, body}, 0.5, 0.8);
+      return body;
+    });
+    // Ring grooves near the sealed end.
+    for (int g : {8, 14}) canvas_.paint(rectangle(left + g, 185, left + g, 215), std::uint8_t{26});
+  }
+
+  void cage() {
+    const int x0 = 163 - s_.piston_shift;
+    const int x1 = 206 - s_.piston_shift;
+    const Mask frame = rectangle(x0, 154, x1, 249) - slot();
+    canvas_.paint(frame, [&](int x, int) {
+      const double t = 0.85 - 0.6 * (x - x0) / static_cast<double>(x1 - x0);
+      return canvas_.shade(kCageCyans, t, 0.4);
+    });
+    caged_roller();
+  }
+
+  Mask slot() const {
+    const int x = 181 - s_.piston_shift;
+    return rectangle(x, 158, x + 18, 245);
+  }
+
+  // Centre height where the caged roller rests: against the lever's
+  // underside in set 0, at its stop in set 1.
+  Vec caged_centre() const {
+    const double x = l_.caged_x - s_.piston_shift;
+    if (s_.set == 1) return {x, rest_caged_y()};
+    return {x, caged_y(s_.lever)};
+  }
+
+  double rest_caged_y() const {
+    LeverPose rest = s_.lever;
+    rest.pivot = l_.pivot;
+    rest.angle = 0;
+    return caged_y(rest);
+  }
+
+  double caged_y(const LeverPose& pose) const {
+    const Vec a = pose.place(l_.underside_a);
+    const Vec b = pose.place(l_.underside_b);
+    const Vec along = unit(b - a);
+    const Vec normal{-along.y, along.x};  // points down for a left-to-right edge
+    const double x = l_.caged_x;
+    // Centre (x, y) at distance r below the line through a and b.
+    const double y_on_line = a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
+    return y_on_line + l_.caged_radius / normal.y;
+  }
+
+  void caged_roller() {
+    draw_roller(caged_centre(), l_.caged_radius, 9, kCamBlue, 0.0);
+  }
+
+  void pivot() {
+    const Vec ball{145, 125.0 - s_.pivot_shift};
+    canvas_.paint(rectangle(141, static_cast<int>(ball.y), 149, 151 - s_.pivot_shift), [&](int x, int) {
+      const double t = 0.9 - 0.12 * std::abs(x - 143.5);
+      return canvas_.shade(kPivotGreens, t, 0.4);
+    });
+    canvas_.paint(disc(ball, 10), [&](int x, int y) {
+      const Vec d{(x + 0.5 - ball.x) / 10, (y + 0.5 - ball.y) / 10};
+      const double t = 1.0 - 0.55 * length(d - Vec{-0.35, -0.35});
+      return canvas_.shade(kPivotGreens, t, 0.35);
+    });
+  }
+
+  void cams() {
+    const std::vector<Vec> red = cams_.red.outline();
+    const std::vector<Vec> blue = cams_.blue.outline();
+    canvas_.paint(polygon(placed(red, l_.shaft, s_.cam_angle)), kCamRed);
+    canvas_.paint(polygon(placed(blue, l_.shaft, s_.cam_angle)), kCamBlue);
+    canvas_.paint(disc(l_.shaft, 8), [&](int x, int y) {
+      const double t = 0.8 - 0.05 * ((x + 0.5 - l_.shaft.x) + (y + 0.5 - l_.shaft.y));
+      return canvas_.shade(kGreys, t, 0.3);
+    });
+    // Key, turning with the shaft.
+    const Vec key = l_.shaft + turn_anticlockwise(Vec{0, 8}, s_.cam_angle);
+    canvas_.paint(disc(key, 2.5), kBlack);
+  }
+
+  void rod() {
+    const Vec axis = unit(l_.rod_axis);
+    const Vec across{-axis.y, axis.x};
+    const Vec top = l_.toe + l_.toe_radius * axis + s_.rod_shift;
+    const Vec bottom = top + 320.0 * axis;
+    const double half = 8;
+    canvas_.paint(bar(top + 5.0 * axis, bottom, half), [&](int x, int y) {
+      const double u = dot(Vec{x + 0.5, y + 0.5} - top, across) / half;  // -1 … 1
+      const double t = 0.95 - 0.35 * (u + 0.4) * (u + 0.4);
+      return canvas_.shade(kRodGreens, t, 0.45);
+    });
+    // The pad: a red cap on the rod's end.
+    canvas_.paint(bar(top, top + 7.0 * axis, 13), kCamRed);
+  }
+
+  void lever() {
+    const std::vector<Vec> body = placed(l_.lever_outline, s_.lever);
+    const Vec a = s_.lever.place(l_.pivot);
+    const Vec b = s_.lever.place(l_.toe);
+    const Vec along = unit(b - a);
+    const Vec normal{-along.y, along.x};
+    canvas_.paint(polygon(body) | disc(b, l_.toe_radius), [&](int x, int y) {
+      const double u = dot(Vec{x + 0.5, y + 0.5} - a, normal);
+      const double t = 0.9 - 0.03 * std::abs(u - 2);
+      return canvas_.shade(kLeverAmber, t, 0.5);
+    });
+    // Socket over the ball.
+    const Vec ball{145, 125.0 - s_.pivot_shift};
+    canvas_.paint(arc(ball, 10, 15, -0.15 + s_.lever.angle, kPi + 0.3), kCamRed);
+  }
+
+  void lever_roller() {
+    const Vec c = s_.lever.place(l_.roller());
+    canvas_.paint(arc(c, l_.roller_radius - 2, l_.roller_radius + 4, degrees(-55), degrees(80)), kCamBlue);
+    // The needle cage turns on with the cam; 18 steps make whole needle pitches.
+    const double spin = -degrees(6.0 * 360.0 / (13 * 18)) * s_.position;
+    draw_roller(c, l_.roller_radius, 13, std::uint8_t{0}, spin);
+  }
+
+  // A ring on needle rollers around a hub (or a blue pin when `pin` is set).
+  void draw_roller(Vec c, double r, int needles, std::uint8_t pin, double spin) {
+    canvas_.paint(disc(c, r), [&](int x, int y) {
+      const Vec d{(x + 0.5 - c.x) / r, (y + 0.5 - c.y) / r};
+      const double t = 0.95 - 0.6 * length(d - Vec{-0.3, -0.3}) * 0.8;
+      return canvas_.shade(kRollerGreens, t, 0.4);
+    });
+    const double race = r * 0.68;
+    canvas_.paint(disc(c, race), kBlack);
+    const double needle = r * 0.13;
+    for (int i = 0; i < needles; ++i) {
+      const Vec at = c + (race - needle - 0.6) * direction(spin + 2 * kPi * i / needles);
+      canvas_.paint(disc(at, needle), kCamRed);
+    }
+    const double hub = race - 2 * needle - 1.2;
+    if (pin != 0) {
+      canvas_.paint(disc(c, hub), pin);
+    } else {
+      canvas_.paint(disc(c, hub), [&](int x, int y) {
+        const double t = 0.8 - 0.08 * ((x + 0.5 - c.x) + (y + 0.5 - c.y));
+        return canvas_.shade(kRollerGreens, t, 0.3);
+      });
+      canvas_.paint(disc(c, 2.5), std::uint8_t{cube(1, 3, 2)});
+    }
+  }
+
+
+  const Layout& l_;
+  const Cams& cams_;
+  const Scene& s_;
+  Canvas canvas_;
+};
+
+}  // namespace
+
+Cams make_cams(const Layout& layout) { return {cam_for_set(layout, 0), egg(cam_for_set(layout, 1))}; }
+
+Picture draw_frame(const Layout& layout, const Cams& cams, int set, int position) {
+  Scene scene;
+  scene.set = set;
+  scene.position = position;
+  scene.travel = kRodTravel[static_cast<std::size_t>(set)][static_cast<std::size_t>(position)];
+  scene.lever = lever_pose(layout, set, scene.travel);
+  const Vec axis = unit(layout.rod_axis);
+  scene.rod_shift = {std::round(scene.travel * axis.x / axis.y), static_cast<double>(scene.travel)};
+  scene.piston_shift = set == 1 ? kPistonShift : 0;
+  scene.pivot_shift = set == 1 ? static_cast<int>(layout.pivot_rise) : 0;
+  scene.cam_angle = cam_angle(position);
+  return Artist(layout, cams, scene).draw();
+}
+
+}  // namespace tessilon::art
