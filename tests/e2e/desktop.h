@@ -1,0 +1,62 @@
+// The X tools a user's actions and eyes are replaced with: xdotool to find
+// windows, type and use the mouse; xwininfo and xprop to read a window's
+// geometry and properties; xwd to read its pixels back.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/process.h"
+#include "tests/e2e/screen_image.h"
+
+namespace tessilon::e2e {
+
+using WindowId = unsigned long;
+
+struct Geometry {
+  int x = 0;  // absolute, on the screen
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool viewable = false;
+};
+
+class Desktop {
+ public:
+  explicit Desktop(std::string display) : display_(std::move(display)) {}
+
+  const std::string& display() const { return display_; }
+
+  // Runs an X client on this display; fails the running test if it cannot
+  // finish in time.
+  CommandResult tool(const std::vector<std::string>& args) const;
+
+  // Mapped top-level windows whose name matches the regular expression, or
+  // that belong to the process (by _NET_WM_PID).
+  std::vector<WindowId> windows_named(const std::string& pattern) const;
+  std::vector<WindowId> windows_of(pid_t pid) const;
+
+  std::optional<Geometry> geometry(WindowId window) const;
+  // `xprop`'s text for one property, without the leading name.
+  std::string property(WindowId window, const std::string& name) const;
+  std::optional<ScreenImage> capture(WindowId window) const;
+  // Saves the window's picture as a PNG file.
+  bool save_png(WindowId window, const std::string& path) const;
+
+  // Input through the X server's test extension: as a user's, to whichever
+  // window has the focus or lies under the pointer.
+  void key(const std::string& keysym) const;
+  void type(const std::string& text) const;
+  void move_pointer(int x, int y) const;
+  void click(int button, int count = 1) const;
+  // A key sent to one window (for a message box, which gets no focus).
+  void key_to(WindowId window, const std::string& keysym) const;
+
+ private:
+  std::string display_;
+};
+
+}  // namespace tessilon::e2e

@@ -1,0 +1,37 @@
+// The 36 frame pictures as they must appear on the screen, and which of them
+// a screenshot shows.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "tests/e2e/screen_image.h"
+
+namespace tessilon::e2e {
+
+// A frame by its place in the animation: set 0 is Image18 … Image1, set 1
+// Image36 … Image19, position 0 … 17 within the set.
+struct FrameOnShow {
+  int holder = 0;
+  int set = 0;
+  int position = 0;
+  bool operator==(const FrameOnShow&) const = default;
+};
+
+FrameOnShow frame_of_holder(int holder);
+
+class FrameCatalogue {
+ public:
+  // Decodes the pictures built into the program.
+  FrameCatalogue();
+
+  // The frame whose every pixel matches the screenshot's 450 x 500 pixels at
+  // (left, top); nullopt when none matches exactly.
+  std::optional<FrameOnShow> identify(const ScreenImage& image, int left = 2, int top = 2) const;
+
+ private:
+  std::vector<std::vector<Rgb>> colours_;  // per holder - 1, rows top-down
+};
+
+}  // namespace tessilon::e2e

@@ -1,0 +1,77 @@
+// Child processes for the end-to-end tests: short commands whose output is
+// read back, and long-running ones (the X server, the program under test)
+// that are stopped by their process id.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessilon::e2e {
+
+using Clock = std::chrono::steady_clock;
+using Environment = std::map<std::string, std::optional<std::string>>;  // nullopt: unset
+
+struct CommandResult {
+  bool finished = false;  // false: killed at the time limit
+  int status = -1;        // exit status, or 128 + signal
+  std::string out;
+  std::string err;
+};
+
+// Runs `args` to its end or until `limit`, with `changes` to this process's
+// environment.
+CommandResult run_command(const std::vector<std::string>& args, const Environment& changes,
+                          std::chrono::milliseconds limit);
+
+// A running child; the destructor kills it (SIGKILL) if it still runs.
+class Child {
+ public:
+  // Starts `args`; stdout and stderr go to `log_path`. `pass_fd`, if not -1,
+  // is handed to the child as its descriptor 3.
+  Child(const std::vector<std::string>& args, const Environment& changes,
+        const std::string& log_path, int pass_fd = -1);
+  ~Child();
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  pid_t pid() const { return pid_; }
+  void signal(int signo) const;
+
+  // Exit status (or 128 + signal) once the child has ended within `limit`.
+  std::optional<int> wait(std::chrono::milliseconds limit);
+  bool running();
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
+std::string read_file(const std::string& path);
+
+// Polls `done` until it holds or `limit` passes; true if it held.
+template <typename Condition>
+bool wait_until(Condition done, std::chrono::milliseconds limit,
+                std::chrono::milliseconds step = std::chrono::milliseconds(20));
+
+}  // namespace tessilon::e2e
+
+#include <thread>
+
+namespace tessilon::e2e {
+
+template <typename Condition>
+bool wait_until(Condition done, std::chrono::milliseconds limit, std::chrono::milliseconds step) {
+  const auto deadline = Clock::now() + limit;
+  for (;;) {
+    if (done()) return true;
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(step);
+  }
+}
+
+}  // namespace tessilon::e2e

@@ -1,0 +1,82 @@
+// One run of the real program on its own X server, with the pointer parked
+// outside the window so that the animation keeps its start-up pace, and what
+// a test needs to watch it: the frame on show, whether it stands, and which
+// way it runs.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tests/e2e/desktop.h"
+#include "tests/e2e/frame_catalogue.h"
+#include "tests/e2e/process.h"
+#include "tests/e2e/x_server.h"
+
+namespace tessilon::e2e {
+
+inline constexpr const char* kCaption =
+    "MORVADEN Tessilon Lumbric     Use: SpaceBar +-*/,.mouse     ESC:Quit";
+inline constexpr int kClientWidth = 454;
+inline constexpr int kClientHeight = 503;
+
+enum class Direction { kForwards, kBackwards, kUnclear };
+const char* to_string(Direction direction);
+
+// A directory of its own for the test's logs.
+std::string work_dir_for_test();
+
+class ViewerSession {
+ public:
+  // Starts the X server and `program`, and waits for the window to be mapped
+  // and its first frame to be on show; on failure the test fails and
+  // window() is 0.
+  explicit ViewerSession(const std::string& program = TESSILON_BINARY);
+  ~ViewerSession();
+
+  Desktop& desktop() { return desktop_; }
+  XServer& server() { return *server_; }
+  Child& program() { return *program_; }
+  WindowId window() const { return window_; }
+  std::string program_log() const { return read_file(program_log_); }
+
+  // The frame on show now, if a whole frame is.
+  std::optional<FrameOnShow> frame_now() const;
+  // Waits until the frame on show satisfies `wanted`; returns it, or nullopt
+  // after `limit`.
+  template <typename Wanted>
+  std::optional<FrameOnShow> wait_for_frame(Wanted wanted, std::chrono::milliseconds limit);
+  // Waits until one frame stays on show for a good many ticks; returns it.
+  std::optional<FrameOnShow> standing_frame();
+  // Which way the animation runs, sampled with the program frozen between
+  // screenshots so that only a few ticks pass from one to the next.
+  Direction run_direction();
+
+  // Waits for the program to end; its status, or nullopt if it did not.
+  std::optional<int> wait_for_end(std::chrono::milliseconds limit);
+
+ private:
+  std::string work_dir_;
+  std::string program_log_;
+  std::unique_ptr<XServer> server_;
+  Desktop desktop_;
+  std::unique_ptr<Child> program_;
+  FrameCatalogue catalogue_;
+  WindowId window_ = 0;
+};
+
+template <typename Wanted>
+std::optional<FrameOnShow> ViewerSession::wait_for_frame(Wanted wanted,
+                                                         std::chrono::milliseconds limit) {
+  std::optional<FrameOnShow> seen;
+  wait_until(
+      [&] {
+        seen = frame_now();
+        return seen && wanted(*seen);
+      },
+      limit);
+  if (seen && wanted(*seen)) return seen;
+  return std::nullopt;
+}
+
+}  // namespace tessilon::e2e

@@ -1,0 +1,195 @@
+// The real program in a real window, driven as a user would drive it.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "tests/e2e/viewer_session.h"
+
+namespace tessilon::e2e {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds kChangeLimit{15000};
+constexpr milliseconds kEndLimit{15000};
+
+constexpr Rgb kBackground{192, 192, 192};
+constexpr Rgb kOuterDark{128, 128, 128};
+constexpr Rgb kInnerDark{64, 64, 64};
+constexpr Rgb kInnerLight{223, 223, 223};
+constexpr Rgb kOuterLight{255, 255, 255};
+
+int step(int position, int by) { return ((position + by) % 18 + 18) % 18; }
+
+// The frame `by` positions from `from`, in set `set`.
+auto frame_at(const FrameOnShow& from, int by, int set) {
+  return [=](const FrameOnShow& f) { return f.set == set && f.position == step(from.position, by); };
+}
+
+void expect_gone(ViewerSession& session) {
+  EXPECT_TRUE(session.desktop().windows_named("^MORVADEN Tessilon Lumbric").empty());
+  EXPECT_FALSE(session.desktop().geometry(session.window()).has_value());
+}
+
+TEST(TheWindow, OpensCentredFixedAndRunsSetZeroInASunkenBoxTakingKeysAtOnce) {
+  ViewerSession session;
+  ASSERT_NE(session.window(), 0u);
+  Desktop& desktop = session.desktop();
+  const WindowId window = session.window();
+
+  // Caption, size, centred position, and a frame offering only moving.
+  EXPECT_EQ(desktop.property(window, "WM_NAME"), std::string("\"") + kCaption + "\"");
+  EXPECT_EQ(desktop.property(window, "_NET_WM_NAME"), std::string("\"") + kCaption + "\"");
+  const auto geometry = desktop.geometry(window);
+  ASSERT_TRUE(geometry.has_value());
+  EXPECT_EQ(geometry->width, kClientWidth);
+  EXPECT_EQ(geometry->height, kClientHeight);
+  EXPECT_NEAR(geometry->x, (kScreenWidth - kClientWidth) / 2, 1);
+  EXPECT_NEAR(geometry->y, (kScreenHeight - kClientHeight) / 2, 1);
+  const std::string size_hints = desktop.property(window, "WM_NORMAL_HINTS");
+  EXPECT_NE(size_hints.find("minimum size: 454 by 503"), std::string::npos) << size_hints;
+  EXPECT_NE(size_hints.find("maximum size: 454 by 503"), std::string::npos) << size_hints;
+  // Functions: move only; decorations: border and title.
+  EXPECT_EQ(desktop.property(window, "_MOTIF_WM_HINTS"), "0x3, 0x4, 0xa, 0x0, 0x0");
+  EXPECT_NE(desktop.property(window, "_NET_WM_ICON").find("Icon (32 x 32)"), std::string::npos);
+
+  // It runs: set 0, several positions, each frame whole and exact at (2, 2).
+  std::set<int> positions;
+  wait_until(
+      [&] {
+        const auto frame = session.frame_now();
+        EXPECT_TRUE(frame.has_value()) << "a screenshot matches no frame";
+        if (frame) {
+          EXPECT_EQ(frame->set, 0);
+          positions.insert(frame->position);
+        }
+        return positions.size() >= 4;
+      },
+      kChangeLimit);
+  EXPECT_GE(positions.size(), 4u);
+
+  // The first key, typed without a click, reaches the box: "/" stops it.
+  desktop.type("/");
+  const auto stopped = session.standing_frame();
+  ASSERT_TRUE(stopped.has_value()) << "the frame never stood after \"/\"";
+
+  // The sunken border and the background row below the frame.
+  const auto image = desktop.capture(window);
+  ASSERT_TRUE(image.has_value());
+  struct Pixel {
+    int x, y;
+    Rgb colour;
+  };
+  const Pixel kEdges[] = {
+      {0, 0, kOuterDark},    {452, 0, kOuterDark},  {453, 0, kOuterLight}, {0, 1, kOuterDark},
+      {1, 1, kInnerDark},    {451, 1, kInnerDark},  {452, 1, kInnerLight}, {453, 1, kOuterLight},
+      {0, 502, kOuterDark},  {1, 502, kInnerDark},  {452, 502, kInnerLight},
+      {453, 502, kOuterLight}, {0, 250, kOuterDark}, {1, 250, kInnerDark},
+      {452, 250, kInnerLight}, {453, 250, kOuterLight},
+  };
+  for (const Pixel& p : kEdges) {
+    EXPECT_EQ(image->at(p.x, p.y), p.colour) << "at " << p.x << "," << p.y;
+  }
+  int background = 0;
+  for (int x = 2; x < 452; ++x) background += image->at(x, 502) == kBackground ? 1 : 0;
+  EXPECT_EQ(background, 450) << "the client's bottom row is the box's background";
+
+  if (const char* path = std::getenv("TESSILON_SCREENSHOT")) {
+    EXPECT_TRUE(desktop.save_png(window, path));
+  }
+
+  // An interrupt ends it as the program end does.
+  session.program().signal(SIGINT);
+  EXPECT_EQ(session.wait_for_end(kEndLimit), 0);
+  expect_gone(session);
+}
+
+TEST(Keys, StepStopSwitchSetsRunBothWaysAndEscEnds) {
+  ViewerSession session;
+  ASSERT_NE(session.window(), 0u);
+  Desktop& desktop = session.desktop();
+
+  desktop.type("/");
+  const auto stopped = session.standing_frame();
+  ASSERT_TRUE(stopped.has_value());
+  ASSERT_EQ(stopped->set, 0);
+
+  // Each key while stopped, and the frame that must then stand.
+  struct Step {
+    const char* keys;
+    int by;   // positions from the stopped frame
+    int set;
+  };
+  const Step kSteps[] = {
+      {"*", 1, 0}, {".", 2, 0}, {"/", 1, 0}, {" ", 1, 1}, {" ", 1, 0},
+  };
+  for (const Step& s : kSteps) {
+    SCOPED_TRACE(std::string("after \"") + s.keys + "\"");
+    desktop.type(s.keys);
+    const auto shown = session.wait_for_frame(frame_at(*stopped, s.by, s.set), kChangeLimit);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(session.standing_frame(), shown);
+  }
+
+  struct Run {
+    const char* keys;
+    Direction direction;
+  };
+  const Run kRuns[] = {
+      {"-", Direction::kBackwards}, {"+", Direction::kForwards},
+      {"-", Direction::kBackwards}, {",", Direction::kForwards},
+  };
+  for (const Run& r : kRuns) {
+    SCOPED_TRACE(std::string("after \"") + r.keys + "\"");
+    desktop.type(r.keys);
+    EXPECT_EQ(to_string(session.run_direction()), to_string(r.direction));
+  }
+
+  desktop.key("Escape");
+  EXPECT_EQ(session.wait_for_end(kEndLimit), 0) << session.program_log();
+  expect_gone(session);
+}
+
+TEST(Mouse, ClickThenMotionStepsAndTheNextClickResumesThenDoubleClickEnds) {
+  ViewerSession session;
+  ASSERT_NE(session.window(), 0u);
+  Desktop& desktop = session.desktop();
+  const auto geometry = desktop.geometry(session.window());
+  ASSERT_TRUE(geometry.has_value());
+  const int x = geometry->x + 200;
+  const int y = geometry->y + 150;
+
+  desktop.move_pointer(x, y);
+  desktop.click(1);
+  // Mode 1: the first motion (downwards) steps on and stops the run.
+  desktop.move_pointer(x, y + 20);
+  const auto stopped = session.standing_frame();
+  ASSERT_TRUE(stopped.has_value());
+
+  struct Motion {
+    int dy;
+    int by;  // positions from the stopped frame
+  };
+  const Motion kMotions[] = {{40, 1}, {30, 0}, {60, 1}, {70, 2}, {10, 1}};
+  for (const Motion& m : kMotions) {
+    SCOPED_TRACE("pointer to " + std::to_string(m.dy) + " below the click");
+    desktop.move_pointer(x, y + m.dy);
+    const auto shown = session.wait_for_frame(frame_at(*stopped, m.by, stopped->set), kChangeLimit);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(session.standing_frame(), shown);
+  }
+
+  // The next click puts back the run that the first one saved: forwards.
+  desktop.click(1);
+  EXPECT_EQ(to_string(session.run_direction()), to_string(Direction::kForwards));
+
+  desktop.click(1, 2);
+  EXPECT_EQ(session.wait_for_end(kEndLimit), 0) << session.program_log();
+  expect_gone(session);
+}
+
+}  // namespace
+}  // namespace tessilon::e2e

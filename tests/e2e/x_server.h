@@ -1,0 +1,29 @@
+// A private Xvfb for one test: a free display number chosen by the server
+// itself, depth 24 (so colours come back exactly), no reset when the last
+// client leaves; stopped by its process id.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tests/e2e/process.h"
+
+namespace tessilon::e2e {
+
+inline constexpr int kScreenWidth = 1024;
+inline constexpr int kScreenHeight = 768;
+
+class XServer {
+ public:
+  // Throws std::runtime_error if the server does not come up in time.
+  explicit XServer(const std::string& log_path);
+
+  const std::string& display() const { return display_; }  // ":N"
+  void stop();  // at once, by SIGKILL: the display is simply gone
+
+ private:
+  std::unique_ptr<Child> server_;
+  std::string display_;
+};
+
+}  // namespace tessilon::e2e
