@@ -95,28 +95,32 @@ class Artist {
   // Brown casting along the left edge, holding the piston and pivot bores.
   void housing() {
     const std::vector<Vec> outline{
-        {8, 150},   {16, 140},  {168, 140}, {174, 146}, {174, 149}, {168, 152},
-        {130, 152}, {130, 262}, {178, 300}, {178, 484}, {169, 493}, {17, 493},
-        {8, 484}};
+        {8, 150},   {18, 140},  {166, 140}, {174, 146}, {174, 149}, {168, 152},
+        {130, 152}, {130, 246}, {248, 300}, {252, 308}, {252, 484}, {243, 493},
+        {17, 493},  {8, 484}};
     const Mask body = polygon(outline);
     canvas_.paint(body, [&](int x, int y) {
-      // Light from the upper left, a little darker low down.
-      const double t = 0.75 - 0.0009 * (y - 140) - 0.0006 * (x - 8);
-      return canvas_.shade(kHousingBrowns, t, 0.5);
+      // Light from the upper left, a little darker low down and to the right.
+      const double t = 0.78 - 0.0008 * (y - 140) - 0.0007 * (x - 8);
+      return canvas_.shade(kHousingBrowns, t, 0.45);
     });
-    // Bright rim on the lit edges.
-    const Mask inner = body.shifted(2, 2);
-    canvas_.paint(body - inner, [&](int, int) { return canvas_.shade(kHousingBrowns, 0.95, 0.2); });
+    // Lit rim on the upper left edges, shade on the lower right ones.
+    canvas_.paint(body - body.shifted(3, 3), [&](int, int) { return canvas_.shade(kHousingBrowns, 1.0, 0.25); });
+    canvas_.paint(body - body.shifted(-3, -3), [&](int, int) { return canvas_.shade(kHousingBrowns, 0.1, 0.25); });
     // Bores: piston (horizontal) and pivot post (upright), drawn pale green.
-    canvas_.paint(rectangle(31, 184, 130, 216), [&](int, int) { return canvas_.shade(kBoreGreens, 0.5, 0.9); });
+    canvas_.paint(rectangle(29, 182, 130, 218), std::uint8_t{kDarkRed});
+    canvas_.paint(rectangle(31, 184, 130, 216), [&](int, int y) {
+      return canvas_.shade(kBoreGreens, 0.9 - 0.025 * std::abs(y - 196), 0.6);
+    });
     canvas_.paint(rectangle(137, 140, 153, 152), [&](int, int) { return canvas_.shade(kBoreGreens, 0.5, 0.9); });
     // Mounting bolts.
-    for (const Vec c : {Vec{40, 300}, Vec{40, 450}, Vec{140, 330}, Vec{140, 455}}) {
-      canvas_.paint(disc(c, 9), kBlack);
-      canvas_.paint(disc(c, 7), [&](int x, int y) {
+    for (const Vec c : {Vec{40, 300}, Vec{40, 455}, Vec{150, 340}, Vec{150, 455}, Vec{225, 455}}) {
+      canvas_.paint(disc(c, 10), kBlack);
+      canvas_.paint(disc(c, 8), [&](int x, int y) {
         const double t = 0.8 - 0.06 * ((x + 0.5 - c.x) + (y + 0.5 - c.y));
         return canvas_.shade(kGreys, t, 0.3);
       });
+      canvas_.paint(bar(c + Vec{-5, 5}, c + Vec{5, -5}, 1.0), std::uint8_t{34});
     }
   }
 
@@ -168,15 +172,33 @@ class Artist {
     return caged_y(rest);
   }
 
+  // Highest centre on the slot's line whose disc stays clear of the lever.
   double caged_y(const LeverPose& pose) const {
-    const Vec a = pose.place(l_.underside_a);
-    const Vec b = pose.place(l_.underside_b);
-    const Vec along = unit(b - a);
-    const Vec normal{-along.y, along.x};  // points down for a left-to-right edge
-    const double x = l_.caged_x;
-    // Centre (x, y) at distance r below the line through a and b.
-    const double y_on_line = a.y + (x - a.x) * (b.y - a.y) / (b.x - a.x);
-    return y_on_line + l_.caged_radius / normal.y;
+    const std::vector<Vec> outline = placed(l_.lever_outline(), pose);
+    const double r = l_.caged_radius;
+    auto clear = [&](double y) {
+      const Vec c{l_.caged_x, y};
+      for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec a = outline[i];
+        const Vec b = outline[(i + 1) % outline.size()];
+        const Vec ab = b - a;
+        const double t = std::clamp(dot(c - a, ab) / dot(ab, ab), 0.0, 1.0);
+        const Vec near = a + t * ab;
+        if (length(c - near) < r) return false;
+      }
+      return true;
+    };
+    double hi = 250;  // clear
+    double lo = 150;  // inside the lever
+    for (int i = 0; i < 50; ++i) {
+      const double mid = 0.5 * (lo + hi);
+      if (clear(mid)) {
+        hi = mid;
+      } else {
+        lo = mid;
+      }
+    }
+    return hi;
   }
 
   void caged_roller() {
@@ -214,19 +236,24 @@ class Artist {
     const Vec axis = unit(l_.rod_axis);
     const Vec across{-axis.y, axis.x};
     const Vec top = l_.toe + l_.toe_radius * axis + s_.rod_shift;
-    const Vec bottom = top + 320.0 * axis;
-    const double half = 8;
+    const Vec bottom = top + 340.0 * axis;
+    const double half = 11;
     canvas_.paint(bar(top + 5.0 * axis, bottom, half), [&](int x, int y) {
-      const double u = dot(Vec{x + 0.5, y + 0.5} - top, across) / half;  // -1 … 1
-      const double t = 0.95 - 0.35 * (u + 0.4) * (u + 0.4);
+      const Vec p{x + 0.5, y + 0.5};
+      const double u = dot(p - top, across) / half;  // -1 … 1 across the rod
+      if (u < -0.86 || u > 0.86) return std::uint8_t{cube(1, 3, 2)};
+      const double t = 0.98 - 0.45 * (u + 0.35) * (u + 0.35);
       return canvas_.shade(kRodGreens, t, 0.45);
     });
+    // Collet grooves under the pad.
+    for (double g : {16.0, 22.0})
+      canvas_.paint(bar(top + g * axis, top + (g + 1.2) * axis, half), std::uint8_t{cube(1, 3, 2)});
     // The pad: a red cap on the rod's end.
-    canvas_.paint(bar(top, top + 7.0 * axis, 13), kCamRed);
+    canvas_.paint(bar(top, top + 8.0 * axis, 15), kCamRed);
   }
 
   void lever() {
-    const std::vector<Vec> body = placed(l_.lever_outline, s_.lever);
+    const std::vector<Vec> body = placed(l_.lever_outline(), s_.lever);
     const Vec a = s_.lever.place(l_.pivot);
     const Vec b = s_.lever.place(l_.toe);
     const Vec along = unit(b - a);

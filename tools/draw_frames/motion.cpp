@@ -65,6 +65,18 @@ LeverPose lever_pose(const Layout& layout, int set, double travel) {
   return pose;
 }
 
+std::vector<Vec> Layout::lever_outline() const {
+  // From the socket round under the cams, clear of the largest lobe, then
+  // straight out to the toe.
+  std::vector<Vec> points{{150, 112}, {166, 118}};
+  for (int a = 200; a <= 300; a += 4) points.push_back(shaft + arm_inner * direction(degrees(a)));
+  points.push_back(toe + Vec{-3, -toe_radius + 0.5});
+  points.push_back(toe + Vec{2, toe_radius});
+  for (int a = 300; a >= 204; a -= 4) points.push_back(shaft + arm_outer * direction(degrees(a)));
+  points.push_back({150, 138});
+  return points;
+}
+
 std::vector<Vec> CamProfile::outline() const {
   std::vector<Vec> points;
   const std::size_t n = radius.size();

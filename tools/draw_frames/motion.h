@@ -35,14 +35,11 @@ struct Layout {
   Vec rod_axis{-65, 238};      // downwards along the rod, not normalised
   Vec roller() const { return {shaft.x, shaft.y + base_radius + roller_radius}; }
 
-  // The lever's outline at rest, and two points of its underside over the
-  // caged roller.
-  std::vector<Vec> lever_outline{
-      {148, 113}, {172, 126}, {190, 146}, {210, 166}, {232, 176}, {268, 177},
-      {290, 170}, {310, 166}, {330, 170}, {378, 181}, {387, 197}, {335, 195},
-      {290, 193}, {262, 205}, {245, 205}, {222, 190}, {200, 162}, {150, 137}};
-  Vec underside_a{150, 137};
-  Vec underside_b{200, 162};
+  // The lever arm hugs the cams between these radii about the shaft.
+  double arm_inner = 75;
+  double arm_outer = 96;
+  // The lever's outline at rest.
+  std::vector<Vec> lever_outline() const;
   double caged_radius = 9;
   double caged_x = 190.5;      // set 0; the cage carries it 23 pixels left in set 1
 };

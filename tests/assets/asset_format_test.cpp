@@ -1,0 +1,125 @@
+// The stored form of every committed frame picture, byte by byte.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "tests/assets/asset_files.h"
+
+namespace tessilon::test {
+namespace {
+
+std::uint32_t u32(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+std::uint16_t u16(const std::vector<std::uint8_t>& b, std::size_t at) {
+  return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+}
+
+// The palette rule, written out independently of the program's table.
+std::vector<std::uint8_t> palette_by_rule() {
+  std::vector<std::uint8_t> bgr0(1024, 0);
+  auto put = [&](int entry, int r, int g, int b) {
+    bgr0[4 * entry + 0] = static_cast<std::uint8_t>(b);
+    bgr0[4 * entry + 1] = static_cast<std::uint8_t>(g);
+    bgr0[4 * entry + 2] = static_cast<std::uint8_t>(r);
+  };
+  const int six[] = {26, 77, 128, 179, 230, 243};
+  for (int i = 0; i < 6; ++i) {
+    put(1 + i, six[i], 0, 0);
+    put(7 + i, 0, six[i], 0);
+    put(13 + i, 0, 0, six[i]);
+    put(34 + i, six[i], six[i], six[i]);
+  }
+  for (int i = 0; i < 5; ++i) {
+    put(19 + i, six[i], six[i], 0);
+    put(24 + i, 0, six[i], six[i]);
+    put(29 + i, six[i], 0, six[i]);
+  }
+  for (int r = 0; r < 6; ++r)
+    for (int g = 0; g < 6; ++g)
+      for (int b = 0; b < 6; ++b) put(40 + 36 * r + 6 * g + b, 51 * r, 51 * g, 51 * b);
+  return bgr0;
+}
+
+class AssetFormat : public ::testing::TestWithParam<int> {};
+
+TEST_P(AssetFormat, HeadersAreTheFrameForm) {
+  const auto b = file_bytes(committed_asset(GetParam()));
+  ASSERT_GT(b.size(), 1078u);
+  EXPECT_EQ(b[0], 'B');
+  EXPECT_EQ(b[1], 'M');
+  EXPECT_EQ(u32(b, 2), b.size());
+  EXPECT_EQ(u16(b, 6), 0);
+  EXPECT_EQ(u16(b, 8), 0);
+  EXPECT_EQ(u32(b, 10), 1078u);
+  EXPECT_EQ(u32(b, 14), 40u);
+  EXPECT_EQ(u32(b, 18), 450u);
+  EXPECT_EQ(u32(b, 22), 500u);
+  EXPECT_EQ(u16(b, 26), 1);
+  EXPECT_EQ(u16(b, 28), 8);
+  EXPECT_EQ(u32(b, 30), 1u);
+  EXPECT_EQ(u32(b, 34), b.size() - 1078);
+  EXPECT_EQ(u32(b, 38), 0u);
+  EXPECT_EQ(u32(b, 42), 0u);
+  EXPECT_EQ(u32(b, 46), 256u);
+  EXPECT_EQ(u32(b, 50), 0u);
+  // Run-length encoding keeps each picture far below its 226,078 raw bytes.
+  EXPECT_LT(b.size(), 80000u);
+}
+
+TEST_P(AssetFormat, PaletteFollowsTheRule) {
+  const auto b = file_bytes(committed_asset(GetParam()));
+  static const std::vector<std::uint8_t> rule = palette_by_rule();
+  ASSERT_GE(b.size(), 1078u);
+  EXPECT_TRUE(std::equal(rule.begin(), rule.end(), b.begin() + 54));
+}
+
+// Walks the RLE8 stream by its rules: every line 450 pixels, no run across a
+// line's end, no delta, end of line after all lines but the last and end of
+// bitmap as the file's last two bytes.
+TEST_P(AssetFormat, StreamWritesEveryPixelLineByLine) {
+  const auto b = file_bytes(committed_asset(GetParam()));
+  std::size_t at = 1078;
+  int line = 0;
+  int column = 0;
+  int ends_of_line = 0;
+  bool ended = false;
+  while (at + 1 < b.size() && !ended) {
+    const int n = b[at];
+    const int c = b[at + 1];
+    at += 2;
+    if (n > 0) {
+      column += n;
+      ASSERT_LE(column, 450) << "encoded run crosses the end of line " << line;
+    } else if (c == 0) {
+      ASSERT_EQ(column, 450) << "short line " << line;
+      ASSERT_LT(line, 499);
+      ++ends_of_line;
+      ++line;
+      column = 0;
+    } else if (c == 1) {
+      ended = true;
+    } else {
+      ASSERT_NE(c, 2) << "delta in the stream";
+      ASSERT_LE(at + c + (c & 1), b.size());
+      column += c;
+      ASSERT_LE(column, 450) << "absolute run crosses the end of line " << line;
+      at += static_cast<std::size_t>(c + (c & 1));
+    }
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(at, b.size()) << "end of bitmap is not the last two bytes";
+  EXPECT_EQ(ends_of_line, 499);
+  EXPECT_EQ(line, 499);
+  EXPECT_EQ(column, 450) << "end of bitmap before the last line is full";
+}
+
+std::string holder_name(const ::testing::TestParamInfo<int>& holder) {
+  return "Image" + std::to_string(holder.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllHolders, AssetFormat, ::testing::Range(1, 37), holder_name);
+
+}  // namespace
+}  // namespace tessilon::test
