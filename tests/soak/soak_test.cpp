@@ -1,0 +1,105 @@
+// The real program under a minute of random input: keys (never Esc), pointer
+// motion, clicks and set switches, in seeded random order. It must keep
+// running without its resident memory growing, and end by Esc with status 0.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/soak/program_run.h"
+
+namespace tessilon::soak {
+namespace {
+
+long env_number(const char* name, long fallback) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? std::stol(value) : fallback;
+}
+
+// Typed keys: the commands, the set switch, and keys that do nothing. No
+// modifier: Ctrl+[ would type Esc.
+const std::vector<std::string> kKeys = {
+    "plus",  "minus", "asterisk", "slash",  "comma",  "period", "space", "space",
+    "KP_Add", "KP_Subtract", "KP_Multiply", "KP_Divide", "a", "Z", "5", "Return",
+    "BackSpace", "Tab", "Left", "F5", "equal", "underscore",
+};
+
+// Two presses at one spot within half a second make a double-click, which
+// ends the program: clicks are kept further apart than that.
+constexpr auto kClickGap = 800ms;
+constexpr int kActionsPerChain = 40;
+
+TEST(Soak, AMinuteOfRandomInputLeavesItRunningWithoutGrowingThenEscEndsIt) {
+  const long seconds = env_number("TESSILON_SOAK_SECONDS", 60);
+  const auto seed = static_cast<std::uint32_t>(env_number("TESSILON_SOAK_SEED", 1105));
+  std::cout << "soak: " << seconds << " s of input, seed " << seed << "\n";
+
+  ProgramRun run({TESSILON_BINARY}, "tessilon");
+  const WindowId window = run.wait_for_window(20s);
+  ASSERT_NE(window, 0u) << "no window; the program's log:\n" << run.log();
+  const auto geometry = run.desktop().geometry(window);
+  ASSERT_TRUE(geometry.has_value());
+  const pid_t pid = run.program().pid();
+
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> x(geometry->x + 2, geometry->x + 451);
+  std::uniform_int_distribution<int> y(geometry->y + 2, geometry->y + 500);
+  std::uniform_int_distribution<std::size_t> key(0, kKeys.size() - 1);
+  std::uniform_int_distribution<int> pick(0, 99);
+
+  run.xdotool({"mousemove", std::to_string(x(random)), std::to_string(y(random))});
+  std::this_thread::sleep_for(2s);  // start-up done, pictures decoded
+  const long baseline = resident_kib(pid);
+  ASSERT_GT(baseline, 0);
+
+  std::vector<long> samples;
+  long actions = 0, clicks = 0, keys = 0, moves = 0;
+  auto last_click = e2e::Clock::now() - kClickGap;
+  const auto end = e2e::Clock::now() + std::chrono::seconds(seconds);
+  while (e2e::Clock::now() < end) {
+    std::vector<std::string> chain;
+    // At most one click a chain, first in it, and only long after the last.
+    if (e2e::Clock::now() - last_click >= kClickGap && pick(random) < 40) {
+      chain.insert(chain.end(), {"click", "1", "sleep", "0.01"});
+      last_click = e2e::Clock::now();
+      ++clicks;
+    }
+    for (int i = 0; i < kActionsPerChain; ++i) {
+      if (pick(random) < 50) {
+        chain.insert(chain.end(), {"mousemove", std::to_string(x(random)), std::to_string(y(random))});
+        ++moves;
+      } else {
+        chain.insert(chain.end(), {"key", kKeys[key(random)]});
+        ++keys;
+      }
+      chain.insert(chain.end(), {"sleep", "0.003"});
+    }
+    run.xdotool(chain);
+    actions += static_cast<long>(chain.size());
+    ASSERT_TRUE(run.program().running()) << "the program ended during the soak; its log:\n" << run.log();
+    samples.push_back(resident_kib(pid));
+  }
+  ASSERT_GE(samples.size(), 4u);
+
+  // No growth: the last quarter stays within a small margin of where the
+  // first quarter went, and all of it near the start-up footprint.
+  const auto quarter = static_cast<std::ptrdiff_t>(samples.size() / 4);
+  const long early = *std::max_element(samples.begin(), samples.begin() + quarter);
+  const long late = *std::max_element(samples.end() - quarter, samples.end());
+  std::cout << "soak: " << moves << " motions, " << keys << " keys, " << clicks << " clicks; RSS "
+            << baseline << " KiB after start-up, " << early << " KiB early, " << late << " KiB late\n";
+  EXPECT_LE(late, early + 1024) << "resident memory grew during the soak";
+  EXPECT_LE(late, baseline + 8 * 1024) << "resident memory grew well past the start-up footprint";
+
+  run.xdotool({"mousemove", std::to_string(geometry->x + 200), std::to_string(geometry->y + 200), "key", "Escape"});
+  const auto status = run.program().wait(10s);
+  ASSERT_TRUE(status.has_value()) << "Esc did not end the program";
+  EXPECT_EQ(*status, 0) << run.log();
+}
+
+}  // namespace
+}  // namespace tessilon::soak
