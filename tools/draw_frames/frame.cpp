@@ -96,13 +96,13 @@ class Artist {
   void housing() {
     const std::vector<Vec> outline{
         {8, 150},   {18, 140},  {166, 140}, {174, 146}, {174, 149}, {168, 152},
-        {130, 152}, {130, 246}, {248, 300}, {252, 308}, {252, 484}, {243, 493},
+        {130, 152}, {130, 244}, {250, 298}, {254, 306}, {254, 484}, {245, 493},
         {17, 493},  {8, 484}};
     const Mask body = polygon(outline);
     canvas_.paint(body, [&](int x, int y) {
       // Light from the upper left, a little darker low down and to the right.
       const double t = 0.78 - 0.0008 * (y - 140) - 0.0007 * (x - 8);
-      return canvas_.shade(kHousingBrowns, t, 0.45);
+      return canvas_.shade(kHousingBrowns, t, 0.3);
     });
     // Lit rim on the upper left edges, shade on the lower right ones.
     canvas_.paint(body - body.shifted(3, 3), [&](int, int) { return canvas_.shade(kHousingBrowns, 1.0, 0.25); });
@@ -237,7 +237,7 @@ class Artist {
     const Vec across{-axis.y, axis.x};
     const Vec top = l_.toe + l_.toe_radius * axis + s_.rod_shift;
     const Vec bottom = top + 340.0 * axis;
-    const double half = 11;
+    const double half = 12;
     canvas_.paint(bar(top + 5.0 * axis, bottom, half), [&](int x, int y) {
       const Vec p{x + 0.5, y + 0.5};
       const double u = dot(p - top, across) / half;  // -1 … 1 across the rod
