@@ -108,6 +108,10 @@ void Desktop::click(int button, int count) const {
         std::to_string(button)});
 }
 
+void Desktop::press(int button) const { tool({"xdotool", "mousedown", std::to_string(button)}); }
+
+void Desktop::release(int button) const { tool({"xdotool", "mouseup", std::to_string(button)}); }
+
 void Desktop::key_to(WindowId window, const std::string& keysym) const {
   tool({"xdotool", "key", "--window", std::to_string(window), keysym});
 }

@@ -52,6 +52,8 @@ class Desktop {
   void type(const std::string& text) const;
   void move_pointer(int x, int y) const;
   void click(int button, int count = 1) const;
+  void press(int button) const;
+  void release(int button) const;
   // A key sent to one window (for a message box, which gets no focus).
   void key_to(WindowId window, const std::string& keysym) const;
 

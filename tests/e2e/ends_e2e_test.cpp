@@ -60,6 +60,8 @@ struct ErrorCase {
   bool main_window_shown;
 };
 
+void PrintTo(const ErrorCase& error, std::ostream* out) { *out << error.fault; }
+
 class RunTimeError : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(RunTimeError, IsReportedInAMessageBoxAndOnStderrAndEndsTheProgram) {

@@ -52,7 +52,7 @@ void thaw_for(Child& program, std::uint64_t budget_ns) {
 
 }  // namespace
 
-const char* to_string(Direction direction) {
+std::string to_string(Direction direction) {
   switch (direction) {
     case Direction::kForwards:
       return "forwards";

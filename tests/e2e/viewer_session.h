@@ -21,7 +21,7 @@ inline constexpr int kClientWidth = 454;
 inline constexpr int kClientHeight = 503;
 
 enum class Direction { kForwards, kBackwards, kUnclear };
-const char* to_string(Direction direction);
+std::string to_string(Direction direction);
 
 // A directory of its own for the test's logs.
 std::string work_dir_for_test();

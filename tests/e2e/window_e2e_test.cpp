@@ -29,6 +29,11 @@ auto frame_at(const FrameOnShow& from, int by, int set) {
   return [=](const FrameOnShow& f) { return f.set == set && f.position == step(from.position, by); };
 }
 
+FrameOnShow frame_at_holder(const FrameOnShow& from, int by, int set) {
+  const int position = step(from.position, by);
+  return frame_of_holder(18 * (set + 1) - position);
+}
+
 void expect_gone(ViewerSession& session) {
   EXPECT_TRUE(session.desktop().windows_named("^MORVADEN Tessilon Lumbric").empty());
   EXPECT_FALSE(session.desktop().geometry(session.window()).has_value());
@@ -134,6 +139,12 @@ TEST(Keys, StepStopSwitchSetsRunBothWaysAndEscEnds) {
     EXPECT_EQ(session.standing_frame(), shown);
   }
 
+  // Keys that type no command character change nothing.
+  for (const char* key : {"Left", "F5", "Shift_L", "Return", "BackSpace", "Tab", "a", "KP_Enter"}) {
+    desktop.key(key);
+  }
+  EXPECT_EQ(session.standing_frame(), (FrameOnShow{frame_at_holder(*stopped, 1, 0)}));
+
   struct Run {
     const char* keys;
     Direction direction;
@@ -181,6 +192,31 @@ TEST(Mouse, ClickThenMotionStepsAndTheNextClickResumesThenDoubleClickEnds) {
     ASSERT_TRUE(shown.has_value());
     EXPECT_EQ(session.standing_frame(), shown);
   }
+
+  // A drag that starts over the box goes on stepping outside the window;
+  // released there it is no click, so mode 1 holds.
+  struct Drag {
+    const char* where;
+    int to_y;
+    int by;
+  };
+  const Drag kDrag[] = {
+      {"above the window", geometry->y - 40, 0},
+      {"below the window", geometry->y + kClientHeight + 40, 1},
+  };
+  desktop.press(1);
+  for (const Drag& d : kDrag) {
+    SCOPED_TRACE(std::string("dragged ") + d.where);
+    desktop.move_pointer(x, d.to_y);
+    const auto shown = session.wait_for_frame(frame_at(*stopped, d.by, stopped->set), kChangeLimit);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(session.standing_frame(), shown);
+  }
+  desktop.release(1);
+  desktop.move_pointer(x, y + 100);
+  const auto back = session.wait_for_frame(frame_at(*stopped, 0, stopped->set), kChangeLimit);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(session.standing_frame(), back) << "the release outside must not resume the run";
 
   // The next click puts back the run that the first one saved: forwards.
   desktop.click(1);
