@@ -1,6 +1,7 @@
 // How the real program ends when something is wrong: no display, a display
 // that goes away, and the run-time error handler's message box.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <string>
 
@@ -53,6 +54,40 @@ TEST(LostDisplay, EndsTheProgramQuicklyWithAClearMessage) {
   EXPECT_NE(session.program_log().find("connection to the display was lost"), std::string::npos)
       << session.program_log();
 }
+
+// Ways the window system asks the program to stop: each ends it as the
+// program end does, status 0, window gone.
+struct StopRequest {
+  const char* name;
+  void (*send)(ViewerSession&);
+};
+
+void PrintTo(const StopRequest& request, std::ostream* out) { *out << request.name; }
+
+class StopRequests : public testing::TestWithParam<StopRequest> {};
+
+TEST_P(StopRequests, EndTheProgramLikeTheProgramEnd) {
+  ViewerSession session;
+  ASSERT_NE(session.window(), 0u);
+  GetParam().send(session);
+  EXPECT_EQ(session.wait_for_end(kQuickly), 0) << session.program_log();
+  EXPECT_TRUE(session.desktop().windows_named("^MORVADEN Tessilon Lumbric").empty());
+  EXPECT_EQ(session.program_log(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, StopRequests,
+    testing::Values(
+        StopRequest{"close_request",
+                    [](ViewerSession& s) {
+                      EXPECT_EQ(s.desktop().tool({TESSILON_CLOSE_REQUEST,
+                                                  std::to_string(s.window())}).status,
+                                0);
+                    }},
+        StopRequest{"terminate", [](ViewerSession& s) { s.program().signal(SIGTERM); }}),
+    [](const testing::TestParamInfo<StopRequest>& param_info) {
+      return std::string(param_info.param.name);
+    });
 
 struct ErrorCase {
   const char* fault;
