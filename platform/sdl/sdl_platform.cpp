@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <charconv>
-#include <cstdio>
 #include <exception>
 #include <optional>
 #include <string>
