@@ -1,0 +1,35 @@
+cmake_minimum_required(VERSION 3.20)
+# Installs the build into a scratch prefix and checks what lands where.
+#   cmake -DBUILD_DIR=... -DPREFIX=... -P check_install.cmake
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${status})")
+endif()
+
+set(binary ${PREFIX}/bin/tessilon)
+set(entry ${PREFIX}/share/applications/tessilon.desktop)
+set(icon ${PREFIX}/share/icons/hicolor/32x32/apps/tessilon.png)
+foreach(path ${binary} ${entry} ${icon})
+  if(NOT EXISTS ${path})
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+execute_process(COMMAND test -x ${binary} RESULT_VARIABLE not_executable)
+if(not_executable)
+  message(FATAL_ERROR "${binary} is not executable")
+endif()
+
+file(READ ${icon} signature LIMIT 8 HEX)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "${icon} is not a PNG file")
+endif()
+
+file(STRINGS ${entry} lines)
+foreach(wanted "[Desktop Entry]" "Type=Application" "Exec=tessilon" "Icon=tessilon")
+  if(NOT wanted IN_LIST lines)
+    message(FATAL_ERROR "${entry} lacks the line ${wanted}")
+  endif()
+endforeach()
+message(STATUS "installed: ${binary}, ${entry}, ${icon}")
