@@ -135,6 +135,7 @@ Direction ViewerSession::run_direction() {
   freeze(program);
   std::optional<FrameOnShow> previous = frame_now();
   std::uint64_t budget_ns = 300'000;
+  samples_.clear();
   int forwards = 0;
   int backwards = 0;
   for (int sample = 0; sample < 80 && forwards + backwards < 10; ++sample) {
@@ -152,6 +153,8 @@ Direction ViewerSession::run_direction() {
       // Keep the steps small, well away from half a turn.
       if (step >= 4 && step <= 14) budget_ns = std::max<std::uint64_t>(budget_ns / 2, 50'000);
     }
+    samples_ += (now ? std::to_string(now->set) + ":" + std::to_string(now->position) : "?") +
+                "@" + std::to_string(budget_ns / 1000) + "us ";
     previous = now;
   }
   program.signal(SIGCONT);

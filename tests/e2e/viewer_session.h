@@ -51,6 +51,8 @@ class ViewerSession {
   // Which way the animation runs, sampled with the program frozen between
   // screenshots so that only a few ticks pass from one to the next.
   Direction run_direction();
+  // What the last run_direction() saw: set:position@budget for each sample.
+  const std::string& direction_samples() const { return samples_; }
 
   // Waits for the program to end; its status, or nullopt if it did not.
   std::optional<int> wait_for_end(std::chrono::milliseconds limit);
@@ -63,6 +65,7 @@ class ViewerSession {
   std::unique_ptr<Child> program_;
   FrameCatalogue catalogue_;
   WindowId window_ = 0;
+  std::string samples_;
 };
 
 template <typename Wanted>
