@@ -126,6 +126,18 @@ const std::vector<HandMade> kHandMade = {
        s.insert(s.end(), rest.begin(), rest.end());
        return s;
      }},
+    {"stream-absolute-run-to-line-end",
+     [](const Bytes&) {
+       // The first stored line is the picture's last row in memory: a run that
+       // went one pixel too far there would leave the pixel buffer.
+       Bytes s{255, 1, 0, 195};
+       for (int i = 0; i < 195; ++i) s.push_back(static_cast<std::uint8_t>(i % 5 + 1));
+       s.push_back(0);  // pad byte of the odd run
+       s.insert(s.end(), {0, 0});
+       const Bytes rest = lines(499, {0, 1});
+       s.insert(s.end(), rest.begin(), rest.end());
+       return s;
+     }},
     {"stream-delta-in-picture", [](const Bytes&) { return Bytes{100, 3, 0, 2, 5, 1, 255, 0, 0, 1}; }},
     {"stream-delta-off-picture", [](const Bytes&) { return Bytes{0, 2, 255, 255, 0, 1}; }},
     {"stream-data-after-end", [](const Bytes&) {

@@ -92,7 +92,7 @@ TEST(Soak, AMinuteOfRandomInputLeavesItRunningWithoutGrowingThenEscEndsIt) {
   const long late = *std::max_element(samples.end() - quarter, samples.end());
   std::cout << "soak: " << moves << " motions, " << keys << " keys, " << clicks << " clicks; RSS "
             << baseline << " KiB after start-up, " << early << " KiB early, " << late << " KiB late\n";
-  EXPECT_LE(late, early + 1024) << "resident memory grew during the soak";
+  EXPECT_LE(late, early + 512) << "resident memory grew during the soak";
   EXPECT_LE(late, baseline + 8 * 1024) << "resident memory grew well past the start-up footprint";
 
   run.xdotool({"mousemove", std::to_string(geometry->x + 200), std::to_string(geometry->y + 200), "key", "Escape"});
