@@ -47,7 +47,9 @@ bool allocated_by_us(const std::string& report) {
   while (std::getline(lines, line)) {
     if (line.find("at 0x") == std::string::npos && line.find("by 0x") == std::string::npos) continue;
     if (is_allocator(line)) continue;
-    return line.find("(in /") == std::string::npos || line.find(".so") == std::string::npos;
+    const bool in_library = line.find("(in /") != std::string::npos &&
+                            (line.find(".so)") != std::string::npos || line.find(".so.") != std::string::npos);
+    return !in_library;
   }
   return false;
 }
