@@ -80,8 +80,11 @@ class Artist {
     cage();
     pivot();
     cams();
+    const Mask lever = lever_body();
+    canvas_.paint(grown(lever) - lever, kBlack);
     rod();
-    lever();
+    paint_lever(lever);
+    caged_roller();
     lever_roller();
     Picture picture;
     picture.width = kWidth;
@@ -112,7 +115,13 @@ class Artist {
     canvas_.paint(rectangle(31, 184, 130, 216), [&](int, int y) {
       return canvas_.shade(kBoreGreens, 0.9 - 0.025 * std::abs(y - 196), 0.6);
     });
-    canvas_.paint(rectangle(137, 140, 153, 152), [&](int, int) { return canvas_.shade(kBoreGreens, 0.5, 0.9); });
+    // Pivot post bore: a chamfered mouth, the wall facing the light bright,
+    // the other in shade.
+    canvas_.paint(rectangle(136, 140, 154, 153), std::uint8_t{kDarkRed});
+    canvas_.paint(rectangle(137, 140, 153, 152), [&](int x, int y) {
+      const double t = 0.15 + 0.05 * (x - 137) + (y == 140 ? 0.3 : 0.0);
+      return canvas_.shade(kBoreGreens, t, 0.5);
+    });
     // Mounting bolts.
     for (const Vec c : {Vec{40, 300}, Vec{40, 455}, Vec{150, 340}, Vec{150, 455}, Vec{225, 455}}) {
       canvas_.paint(disc(c, 10), kBlack);
@@ -149,7 +158,6 @@ class Artist {
       const double t = 0.85 - 0.6 * (x - x0) / static_cast<double>(x1 - x0);
       return canvas_.shade(kCageCyans, t, 0.4);
     });
-    caged_roller();
   }
 
   Mask slot() const {
@@ -205,12 +213,22 @@ class Artist {
     draw_roller(caged_centre(), l_.caged_radius, 9, kCamBlue, 0.0);
   }
 
+  Vec ball_centre() const { return {145, 125.0 - s_.pivot_shift}; }
+
   void pivot() {
-    const Vec ball{145, 125.0 - s_.pivot_shift};
-    canvas_.paint(rectangle(141, static_cast<int>(ball.y), 149, 151 - s_.pivot_shift), [&](int x, int) {
+    const Vec ball = ball_centre();
+    const int bottom = 151 - s_.pivot_shift;
+    canvas_.paint(rectangle(141, static_cast<int>(ball.y), 149, bottom), [&](int x, int) {
       const double t = 0.9 - 0.12 * std::abs(x - 143.5);
       return canvas_.shade(kPivotGreens, t, 0.4);
     });
+    // The post's shadow on the bore wall away from the light.
+    canvas_.paint(rectangle(150, 141, 150, bottom), std::uint8_t{kBoreGreens[0]});
+    pivot_ball();
+  }
+
+  void pivot_ball() {
+    const Vec ball = ball_centre();
     canvas_.paint(disc(ball, 10), [&](int x, int y) {
       const Vec d{(x + 0.5 - ball.x) / 10, (y + 0.5 - ball.y) / 10};
       const double t = 1.0 - 0.55 * length(d - Vec{-0.35, -0.35});
@@ -252,20 +270,49 @@ class Artist {
     canvas_.paint(bar(top, top + 8.0 * axis, 15), kCamRed);
   }
 
-  void lever() {
-    const std::vector<Vec> body = placed(l_.lever_outline(), s_.lever);
-    const Vec a = s_.lever.place(l_.pivot);
-    const Vec b = s_.lever.place(l_.toe);
-    const Vec along = unit(b - a);
-    const Vec normal{-along.y, along.x};
-    canvas_.paint(polygon(body) | disc(b, l_.toe_radius), [&](int x, int y) {
-      const double u = dot(Vec{x + 0.5, y + 0.5} - a, normal);
-      const double t = 0.9 - 0.03 * std::abs(u - 2);
-      return canvas_.shade(kLeverAmber, t, 0.5);
+  // The lever's casting: beam, boss cupped over the ball, rounded toe.
+  Mask lever_body() const {
+    const LeverPose& pose = s_.lever;
+    const Vec p = l_.pivot;
+    const std::vector<Vec> below{p + Vec{-30, l_.boss_cut}, p + Vec{30, l_.boss_cut}, p + Vec{30, 40},
+                                 p + Vec{-30, 40}};
+    const Mask boss = disc(pose.pivot, l_.boss_radius) - polygon(placed(below, pose));
+    return polygon(placed(l_.lever_outline(), pose)) | boss | disc(pose.place(l_.toe), l_.toe_radius);
+  }
+
+  void paint_lever(const Mask& body) {
+    const std::vector<Vec> top = l_.lever_top();
+    const std::vector<Vec> bottom = l_.lever_bottom();
+    const LeverPose& pose = s_.lever;
+    // Light falls from the upper left: the top face bright, the underside in
+    // orange shade, a lit rim on the upper left edges and a dark one opposite.
+    canvas_.paint(body, [&](int x, int y) {
+      const Vec q = l_.pivot + turn_anticlockwise(Vec{x + 0.5, y + 0.5} - pose.pivot, -pose.angle);
+      const double y_top = height_at(top, q.x);
+      const double y_bottom = height_at(bottom, q.x);
+      const double f = std::clamp((q.y - y_top) / (y_bottom - y_top), 0.0, 1.0);
+      return canvas_.shade(kLeverAmber, 0.9 - 0.55 * f, 0.45);
     });
-    // Socket over the ball.
-    const Vec ball{145, 125.0 - s_.pivot_shift};
-    canvas_.paint(arc(ball, 10, 15, -0.15 + s_.lever.angle, kPi + 0.3), kCamRed);
+    canvas_.paint(body - body.shifted(2, 2), kAmber);
+    canvas_.paint(body - body.shifted(-2, -2), kOrange);
+    // Socket liner over the ball, turning with the lever.
+    canvas_.paint(arc(pose.pivot, 9.5, 13.5, degrees(-12) + pose.angle, degrees(204)), kCamRed);
+    pivot_ball();
+  }
+
+  // Height of a polyline (x increasing or decreasing) at x, held level past
+  // its ends.
+  static double height_at(const std::vector<Vec>& line, double x) {
+    std::vector<Vec> pts = line;
+    if (pts.front().x > pts.back().x) std::reverse(pts.begin(), pts.end());
+    if (x <= pts.front().x) return pts.front().y;
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i)
+      if (x <= pts[i + 1].x) return pts[i].y + (x - pts[i].x) * (pts[i + 1].y - pts[i].y) / (pts[i + 1].x - pts[i].x);
+    return pts.back().y;
+  }
+
+  static Mask grown(const Mask& m) {
+    return m | m.shifted(1, 0) | m.shifted(-1, 0) | m.shifted(0, 1) | m.shifted(0, -1);
   }
 
   void lever_roller() {

@@ -65,15 +65,30 @@ LeverPose lever_pose(const Layout& layout, int set, double travel) {
   return pose;
 }
 
+namespace {
+
+// The polyline with each inner corner replaced by a quadratic curve that
+// leaves and rejoins the edges `reach` pixels from the corner.
+std::vector<Vec> rounded(const std::vector<Vec>& line, double reach) {
+  std::vector<Vec> out{line.front()};
+  for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+    const Vec corner = line[i];
+    const Vec in = corner - reach * unit(corner - line[i - 1]);
+    const Vec out_point = corner + reach * unit(line[i + 1] - corner);
+    for (int k = 0; k <= 6; ++k) {
+      const double t = k / 6.0;
+      out.push_back((1 - t) * (1 - t) * in + 2 * t * (1 - t) * corner + t * t * out_point);
+    }
+  }
+  out.push_back(line.back());
+  return out;
+}
+
+}  // namespace
+
 std::vector<Vec> Layout::lever_outline() const {
-  // From the socket round under the cams, clear of the largest lobe, then
-  // straight out to the toe.
-  std::vector<Vec> points{{150, 112}, {166, 118}};
-  for (int a = 200; a <= 300; a += 4) points.push_back(shaft + arm_inner * direction(degrees(a)));
-  points.push_back(toe + Vec{-3, -toe_radius + 0.5});
-  points.push_back(toe + Vec{2, toe_radius});
-  for (int a = 300; a >= 204; a -= 4) points.push_back(shaft + arm_outer * direction(degrees(a)));
-  points.push_back({150, 138});
+  std::vector<Vec> points = rounded(lever_top(), 12);
+  for (const Vec& p : rounded(lever_bottom(), 16)) points.push_back(p);
   return points;
 }
 

@@ -35,11 +35,14 @@ struct Layout {
   Vec rod_axis{-65, 238};      // downwards along the rod, not normalised
   Vec roller() const { return {shaft.x, shaft.y + base_radius + roller_radius}; }
 
-  // The lever arm hugs the cams between these radii about the shaft.
-  double arm_inner = 75;
-  double arm_outer = 96;
-  // The lever's outline at rest.
-  std::vector<Vec> lever_outline() const;
+  // The lever at rest: a bent cast beam of straight edges, from a boss
+  // round the pivot ball down under the cams (clear of the largest lobe) and
+  // out to the toe. Top edge left to right, then bottom edge right to left.
+  std::vector<Vec> lever_top() const { return {{150, 107}, {213, 170}, {toe.x, toe.y - toe_radius}}; }
+  std::vector<Vec> lever_bottom() const { return {{toe.x, toe.y + toe_radius}, {206, 200}, {148, 138}}; }
+  std::vector<Vec> lever_outline() const;  // both edges, the bend rounded
+  double boss_radius = 19;     // round the pivot ball, cut off below it
+  double boss_cut = 8;         // how far below the ball's centre the cut runs
   double caged_radius = 9;
   double caged_x = 190.5;      // set 0; the cage carries it 23 pixels left in set 1
 };
