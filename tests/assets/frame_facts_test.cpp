@@ -89,6 +89,67 @@ int post_bottom(const Picture& pic) {
   return lowest;
 }
 
+// The cam colours that touch the lever roller's rim from above: pixels of
+// the roller's outer ring (pale greens) with a cam pixel beside them further
+// out.
+struct RollerContact {
+  bool red = false;
+  bool blue = false;
+  int rim_pixels = 0;
+};
+
+RollerContact roller_contact(const Picture& pic) {
+  const auto is_roller = [](std::uint8_t e) { return e == 132 || e == 139 || e == 145 || e == 175; };
+  long n = 0;
+  double sx = 0;
+  double sy = 0;
+  for (int y = 130; y < 220; ++y)
+    for (int x = kShaftX - 28; x <= kShaftX + 28; ++x)
+      if (is_roller(pic.at(x, y))) {
+        ++n;
+        sx += x;
+        sy += y;
+      }
+  RollerContact out;
+  if (n == 0) return out;
+  const double cx = sx / static_cast<double>(n);
+  const double cy = sy / static_cast<double>(n);
+  const auto reach = [&](int x, int y) { return std::hypot(x - cx, y - cy); };
+  // The blue arc behind the roller's right side stays below 25 degrees, so
+  // only the rim's upper part counts.
+  for (int y = 130; y < cy - 12; ++y)
+    for (int x = kShaftX - 28; x <= kShaftX + 28; ++x) {
+      if (!is_roller(pic.at(x, y)) || reach(x, y) < 15) continue;
+      ++out.rim_pixels;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          if (reach(x + dx, y + dy) <= reach(x, y)) continue;
+          out.red |= pic.at(x + dx, y + dy) == kRed;
+          out.blue |= pic.at(x + dx, y + dy) == kBlue;
+        }
+    }
+  return out;
+}
+
+TEST(FrameFacts, LeverRollerRidesOnItsCam) {
+  // Set 0 rides the red cam all round; set 1 rides the blue lobe while the
+  // lever moves and rests on the shared base circle otherwise.
+  for (int set = 0; set < 2; ++set)
+    for (int p = 0; p < 18; ++p) {
+      SCOPED_TRACE("set " + std::to_string(set) + " position " + std::to_string(p));
+      const RollerContact c = roller_contact(committed_picture(holder_of(set, p)));
+      ASSERT_GT(c.rim_pixels, 20) << "lever roller not found";
+      const bool lifting = kTravel[set][p] > 1;
+      if (set == 0) {
+        EXPECT_TRUE(c.red) << "roller clear of the red cam";
+      } else if (lifting) {
+        EXPECT_TRUE(c.blue) << "roller clear of the blue lobe";
+      } else {
+        EXPECT_TRUE(c.red || c.blue) << "roller clear of the cams";
+      }
+    }
+}
+
 TEST(FrameFacts, EveryFrameShowsItsPositionAndSet) {
   const auto frames = all_frames();
   const double heading0 = cam_heading(committed_picture(holder_of(0, 0)));

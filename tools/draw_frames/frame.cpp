@@ -124,7 +124,7 @@ class Artist {
     });
     // Mounting bolts.
     for (const Vec c : {Vec{40, 300}, Vec{40, 455}, Vec{150, 340}, Vec{150, 455}, Vec{225, 455}}) {
-      canvas_.paint(disc(c, 10), kBlack);
+      canvas_.paint(disc(c, 11.5), kBlack);  // counterbore
       canvas_.paint(disc(c, 8), [&](int x, int y) {
         const double t = 0.8 - 0.06 * ((x + 0.5 - c.x) + (y + 0.5 - c.y));
         return canvas_.shade(kGreys, t, 0.3);
@@ -255,12 +255,12 @@ class Artist {
     const Vec across{-axis.y, axis.x};
     const Vec top = l_.toe + l_.toe_radius * axis + s_.rod_shift;
     const Vec bottom = top + 340.0 * axis;
-    const double half = 12;
+    const double half = 11.5;
     canvas_.paint(bar(top + 5.0 * axis, bottom, half), [&](int x, int y) {
       const Vec p{x + 0.5, y + 0.5};
       const double u = dot(p - top, across) / half;  // -1 … 1 across the rod
       if (u < -0.86 || u > 0.86) return std::uint8_t{cube(1, 3, 2)};
-      const double t = 0.98 - 0.45 * (u + 0.35) * (u + 0.35);
+      const double t = 0.98 - 0.45 * (u - 0.35) * (u - 0.35);  // lit on the left
       return canvas_.shade(kRodGreens, t, 0.45);
     });
     // Collet grooves under the pad.
@@ -291,10 +291,21 @@ class Artist {
       const double y_top = height_at(top, q.x);
       const double y_bottom = height_at(bottom, q.x);
       const double f = std::clamp((q.y - y_top) / (y_bottom - y_top), 0.0, 1.0);
-      return canvas_.shade(kLeverAmber, 0.9 - 0.55 * f, 0.45);
+      return canvas_.shade(kLeverAmber, 0.95 - 0.6 * f, 0.25);
     });
     canvas_.paint(body - body.shifted(2, 2), kAmber);
     canvas_.paint(body - body.shifted(-2, -2), kOrange);
+    // A shallow recess cast into the beam between its flanges: its upper
+    // left wall in shade, the lower right one catching the light.
+    const Mask beam = polygon(placed(l_.lever_outline(), pose));
+    Mask web = beam;
+    for (const Vec d : {Vec{4, 0}, Vec{-4, 0}, Vec{0, 4}, Vec{0, -4}, Vec{3, 3}, Vec{-3, 3}, Vec{3, -3}, Vec{-3, -3}})
+      web &= body.shifted(static_cast<int>(d.x), static_cast<int>(d.y));
+    web -= disc(pose.pivot, l_.boss_radius + 3);
+    web -= disc(pose.place(l_.roller()), l_.roller_radius + 2);
+    canvas_.paint(web, [&](int, int) { return canvas_.shade(kLeverAmber, 0.35, 0.2); });
+    canvas_.paint(web - web.shifted(1, 1), kOrange);
+    canvas_.paint(web - web.shifted(-1, -1), kAmber);
     // Socket liner over the ball, turning with the lever.
     canvas_.paint(arc(pose.pivot, 9.5, 13.5, degrees(-12) + pose.angle, degrees(204)), kCamRed);
     pivot_ball();
