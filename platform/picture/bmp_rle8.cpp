@@ -47,58 +47,63 @@ void patch32(std::vector<std::uint8_t>& out, std::size_t offset, std::uint32_t v
   }
 }
 
-void expect(bool holds, const std::string& reason) {
-  if (!holds) throw PictureError(reason);
-}
+// Reasons are built only on failure: the checks run for every picture read.
+[[noreturn]] void fail(const std::string& reason) { throw PictureError(reason); }
 
 std::string str(std::uint64_t value) { return std::to_string(value); }
 
 void check_headers(std::span<const std::uint8_t> file) {
   const std::size_t length = file.size();
-  expect(length >= kFileHeaderSize,
-         "truncated file header: " + str(length) + " bytes");
-  expect(file[0] == 'B' && file[1] == 'M', "wrong file type: the file does not start with BM");
+  if (length < kFileHeaderSize) fail("truncated file header: " + str(length) + " bytes");
+  if (file[0] != 'B' || file[1] != 'M') fail("wrong file type: the file does not start with BM");
   const std::uint32_t bf_size = le32(file, 2);
-  expect(bf_size == length,
-         "bfSize " + str(bf_size) + " disagrees with the file's length " + str(length));
-  expect(le16(file, 6) == 0 && le16(file, 8) == 0, "reserved header fields are not 0");
+  if (bf_size != length) {
+    fail("bfSize " + str(bf_size) + " disagrees with the file's length " + str(length));
+  }
+  if (le16(file, 6) != 0 || le16(file, 8) != 0) fail("reserved header fields are not 0");
   const std::uint32_t off_bits = le32(file, 10);
-  expect(off_bits == kPixelOffset,
-         "pixel data offset " + str(off_bits) + ", expected " + str(kPixelOffset));
+  if (off_bits != kPixelOffset) {
+    fail("pixel data offset " + str(off_bits) + ", expected " + str(kPixelOffset));
+  }
 
-  expect(length >= kPaletteOffset, "truncated info header: " + str(length) + " bytes");
+  if (length < kPaletteOffset) fail("truncated info header: " + str(length) + " bytes");
   const std::uint32_t bi_size = le32(file, 14);
-  expect(bi_size == kInfoHeaderSize,
-         "info header size " + str(bi_size) + ", expected " + str(kInfoHeaderSize));
+  if (bi_size != kInfoHeaderSize) {
+    fail("info header size " + str(bi_size) + ", expected " + str(kInfoHeaderSize));
+  }
   const std::int32_t width = le32_signed(file, 18);
   const std::int32_t height = le32_signed(file, 22);
-  expect(width == kFrameWidth && height == kFrameHeight,
-         "wrong dimensions " + std::to_string(width) + " x " + std::to_string(height) +
-             ", expected " + std::to_string(kFrameWidth) + " x " + std::to_string(kFrameHeight) +
-             " stored bottom-up");
+  if (width != kFrameWidth || height != kFrameHeight) {
+    fail("wrong dimensions " + std::to_string(width) + " x " + std::to_string(height) +
+         ", expected " + std::to_string(kFrameWidth) + " x " + std::to_string(kFrameHeight) +
+         " stored bottom-up");
+  }
   const std::uint32_t planes = le16(file, 26);
-  expect(planes == 1, "wrong plane count " + str(planes) + ", expected 1");
+  if (planes != 1) fail("wrong plane count " + str(planes) + ", expected 1");
   const std::uint32_t bit_count = le16(file, 28);
-  expect(bit_count == 8, "wrong bit depth " + str(bit_count) + ", expected 8");
+  if (bit_count != 8) fail("wrong bit depth " + str(bit_count) + ", expected 8");
   const std::uint32_t compression = le32(file, 30);
-  expect(compression == kBiRle8,
-         "wrong compression " + str(compression) + ", expected 1 (BI_RLE8)");
+  if (compression != kBiRle8) {
+    fail("wrong compression " + str(compression) + ", expected 1 (BI_RLE8)");
+  }
 
-  expect(length >= kPixelOffset, "truncated palette: " + str(length) + " bytes");
+  if (length < kPixelOffset) fail("truncated palette: " + str(length) + " bytes");
   const std::uint32_t size_image = le32(file, 34);
-  expect(size_image == length - kPixelOffset,
-         "biSizeImage " + str(size_image) + " disagrees with the pixel data's length " +
-             str(length - kPixelOffset));
+  if (size_image != length - kPixelOffset) {
+    fail("biSizeImage " + str(size_image) + " disagrees with the pixel data's length " +
+         str(length - kPixelOffset));
+  }
   const std::uint32_t colours = le32(file, 46);
-  expect(colours == kColours || colours == 0,
-         "wrong colour count " + str(colours) + ", expected 256");
+  if (colours != kColours && colours != 0) {
+    fail("wrong colour count " + str(colours) + ", expected 256");
+  }
 }
 
 Palette read_palette(std::span<const std::uint8_t> file) {
   Palette palette{};
   for (std::size_t i = 0; i < palette.size(); ++i) {
     const std::size_t at = kPaletteOffset + 4 * i;
-    expect(file[at + 3] == 0, "palette entry " + str(i) + " has a non-zero reserved byte");
+    if (file[at + 3] != 0) fail("palette entry " + str(i) + " has a non-zero reserved byte");
     palette[i] = Rgb{file[at + 2], file[at + 1], file[at]};
   }
   return palette;
@@ -107,20 +112,26 @@ Palette read_palette(std::span<const std::uint8_t> file) {
 }  // namespace
 
 Picture read_picture_record(std::span<const std::uint8_t> record) {
-  expect(record.size() >= kRecordHeaderSize,
-         "truncated picture record: " + str(record.size()) + " bytes");
+  if (record.size() < kRecordHeaderSize) {
+    fail("truncated picture record: " + str(record.size()) + " bytes");
+  }
   for (std::size_t i = 0; i < kRecordMark.size(); ++i) {
-    expect(record[i] == kRecordMark[i], "wrong picture record mark: expected \"lt\" and two 0 bytes");
+    if (record[i] != kRecordMark[i]) {
+      fail("wrong picture record mark: expected \"lt\" and two 0 bytes");
+    }
   }
   const std::uint32_t bmp_size = le32(record, 4);
   const auto bmp = record.subspan(kRecordHeaderSize);
   if (bmp.size() >= 6) {
     const std::uint32_t bf_size = le32(bmp, 2);
-    expect(bmp_size == bf_size,
-           "record's BMP size " + str(bmp_size) + " disagrees with bfSize " + str(bf_size));
+    if (bmp_size != bf_size) {
+      fail("record's BMP size " + str(bmp_size) + " disagrees with bfSize " + str(bf_size));
+    }
   }
-  expect(bmp_size == bmp.size(), "record's BMP size " + str(bmp_size) + " disagrees with the " +
-                                     str(bmp.size()) + " bytes that follow it");
+  if (bmp_size != bmp.size()) {
+    fail("record's BMP size " + str(bmp_size) + " disagrees with the " + str(bmp.size()) +
+         " bytes that follow it");
+  }
   return read_bmp(bmp);
 }
 
@@ -135,9 +146,10 @@ Picture read_bmp(std::span<const std::uint8_t> file) {
 }
 
 std::vector<std::uint8_t> write_bmp(const Picture& picture) {
-  expect(picture.width == kFrameWidth && picture.height == kFrameHeight &&
-             picture.pixels.size() == static_cast<std::size_t>(kFrameWidth) * kFrameHeight,
-         "only 450 x 500 pictures with all their pixels can be written");
+  if (picture.width != kFrameWidth || picture.height != kFrameHeight ||
+      picture.pixels.size() != static_cast<std::size_t>(kFrameWidth) * kFrameHeight) {
+    fail("only 450 x 500 pictures with all their pixels can be written");
+  }
   std::vector<std::uint8_t> out;
   out.reserve(kPixelOffset + 64 * 1024);
   out.push_back('B');
@@ -173,8 +185,9 @@ std::vector<std::uint8_t> write_bmp(const Picture& picture) {
 }
 
 std::vector<std::uint8_t> make_picture_record(std::span<const std::uint8_t> bmp) {
-  expect(bmp.size() <= std::numeric_limits<std::uint32_t>::max(),
-         "BMP file too large for a picture record");
+  if (bmp.size() > std::numeric_limits<std::uint32_t>::max()) {
+    fail("BMP file too large for a picture record");
+  }
   std::vector<std::uint8_t> record(kRecordMark.begin(), kRecordMark.end());
   record.reserve(kRecordHeaderSize + bmp.size());
   put32(record, static_cast<std::uint32_t>(bmp.size()));

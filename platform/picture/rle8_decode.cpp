@@ -13,6 +13,13 @@ namespace {
 constexpr int kWidth = kFrameWidth;
 constexpr int kHeight = kFrameHeight;
 
+// Most encoded runs are a few pixels long. One store of a fixed size is much
+// cheaper than a store whose size changes from run to run, so a short run is
+// written as kShortRun bytes when its line has room. The bytes past the run
+// stay within the line, where later runs must write them: a picture that
+// leaves any pixel unwritten is refused.
+constexpr int kShortRun = 16;
+
 // Remembers the top-most, then left-most pixel that a skip left unwritten.
 // The cursor only moves forward in stored order, so skipped stretches arrive
 // in order and never overlap.
@@ -75,7 +82,12 @@ void decode(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& top_d
 
     if (first != 0) {
       check_room(first, unit);
-      std::memset(row_start(line) + column, second, first);
+      std::uint8_t* const start = row_start(line) + column;
+      if (first <= kShortRun && column + kShortRun <= kWidth) {
+        std::memset(start, second, kShortRun);
+      } else {
+        std::memset(start, second, first);
+      }
       column += first;
       continue;
     }

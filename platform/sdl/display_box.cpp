@@ -45,36 +45,45 @@ DisplayBox::~DisplayBox() {
   for (Prepared& entry : prepared_) SDL_FreeSurface(entry.surface);
 }
 
-SDL_Surface* DisplayBox::surface_of(const Picture* picture) const {
-  for (const Prepared& entry : prepared_) {
-    if (entry.picture.get() == picture) return entry.surface;
+DisplayBox::Prepared& DisplayBox::entry_of(const PictureRef& picture) {
+  for (Prepared& entry : prepared_) {
+    if (entry.picture == picture) return entry;
   }
-  return nullptr;
+  return prepared_.emplace_back(Prepared{picture, nullptr});
 }
 
-bool DisplayBox::prepare(const PictureRef& picture) {
-  if (surface_of(picture.get()) != nullptr) return true;
+void DisplayBox::add(const PictureRef& picture) { entry_of(picture); }
+
+bool DisplayBox::convert(Prepared& entry) {
+  if (entry.surface != nullptr) return true;
+  const Picture& picture = *entry.picture;
   const std::size_t expected =
-      static_cast<std::size_t>(picture->width) * static_cast<std::size_t>(picture->height);
-  if (picture->width <= 0 || picture->height <= 0 || picture->pixels.size() != expected) {
+      static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+  if (picture.width <= 0 || picture.height <= 0 || picture.pixels.size() != expected) {
     SDL_SetError("the picture's pixels do not match its size");
     return false;
   }
-  SDL_Surface* indexed = indexed_surface(*picture);
+  SDL_Surface* indexed = indexed_surface(picture);
   if (indexed == nullptr) return false;
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(indexed, pixel_format_, 0);
   SDL_FreeSurface(indexed);
   if (converted == nullptr) return false;
   SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
-  prepared_.push_back(Prepared{picture, converted});
+  entry.surface = converted;
   return true;
 }
 
 bool DisplayBox::show(PictureRef picture) {
+  if (picture_on_screen_) {
+    for (Prepared& entry : prepared_) {
+      if (!convert(entry)) return false;
+    }
+  }
   SDL_Surface* surface = nullptr;
   if (picture) {
-    if (!prepare(picture)) return false;
-    surface = surface_of(picture.get());
+    Prepared& entry = entry_of(picture);
+    if (!convert(entry)) return false;
+    surface = entry.surface;
   }
   shown_ = std::move(picture);
   shown_surface_ = surface;
@@ -149,6 +158,7 @@ bool DisplayBox::present(SDL_Window* window) {
   }
   if (result < 0) return false;
   damage_ = Damage::kNone;
+  if (shown_surface_ != nullptr) picture_on_screen_ = true;
   return true;
 }
 

@@ -1,8 +1,11 @@
 // The display box as drawn on the window surface: background, sunken border
 // and the shown picture at the inner top-left corner, at natural size.
 //
-// Pictures are converted to the window's pixel format once, when the box is
-// told of them; showing one after that costs a single blit.
+// Each picture is converted to the window's pixel format once, so that
+// showing it costs a single blit. The first picture shown is converted then;
+// the others the box was told of wait until that frame is on screen and are
+// converted together by the next show, so the window opens without waiting
+// for them.
 #pragma once
 
 #include <SDL.h>
@@ -22,13 +25,12 @@ class DisplayBox {
   DisplayBox(const DisplayBox&) = delete;
   DisplayBox& operator=(const DisplayBox&) = delete;
 
-  // Converts `picture` for the screen. False, with SDL's error set, if it
-  // cannot be.
-  bool prepare(const PictureRef& picture);
+  // A picture the box will be asked to show.
+  void add(const PictureRef& picture);
 
   // Makes `picture` the box's picture (none for an empty reference); it is
   // drawn by the next present(). False, with SDL's error set, if a picture
-  // not prepared before cannot be converted.
+  // not converted before cannot be.
   bool show(PictureRef picture);
 
   // Everything must be drawn again (the window was exposed).
@@ -42,10 +44,13 @@ class DisplayBox {
   enum class Damage { kNone, kPicture, kAll };
   struct Prepared {
     PictureRef picture;
-    SDL_Surface* surface;
+    SDL_Surface* surface;  // null until converted
   };
 
-  SDL_Surface* surface_of(const Picture* picture) const;
+  Prepared& entry_of(const PictureRef& picture);
+  // Converts the entry's picture for the screen unless done before. False,
+  // with SDL's error set, if it cannot be.
+  bool convert(Prepared& entry);
   void draw_box(SDL_Surface* target) const;
   SDL_Rect picture_rect() const;
 
@@ -55,6 +60,7 @@ class DisplayBox {
   PictureRef shown_;
   SDL_Surface* shown_surface_ = nullptr;
   Damage damage_ = Damage::kAll;
+  bool picture_on_screen_ = false;  // a picture has been presented
   int drawn_width_ = -1;   // size of the picture on screen, -1 when none
   int drawn_height_ = -1;
 };

@@ -2,10 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <exception>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "platform/picture/bmp_rle8.h"
 #include "platform/sdl/icon.h"
@@ -20,6 +25,7 @@ constexpr int kBoxId = -1;  // holders are 1 … holder_count; 0 is no control
 constexpr std::string_view kBoxName = "Picture1";
 constexpr std::string_view kHolderPrefix = "Image";
 constexpr ResultCode kResultFailed = 1;
+constexpr unsigned kMaxPictureReaders = 8;
 
 std::string sdl_error() { return SDL_GetError(); }
 
@@ -37,8 +43,42 @@ std::optional<int> holder_number(std::string_view name, int count) {
   return number;
 }
 
-}  // namespace
+// A holder's picture, or why it could not be read.
+struct HolderPicture {
+  PictureRef picture;
+  std::string error;
+};
 
+// Reads every holder's picture, entry N - 1 for ImageN. The pictures are
+// independent, so a few threads share them; all have ended when this returns.
+// Nothing here touches SDL.
+std::vector<HolderPicture> read_holder_pictures(HolderRecords records, int count) {
+  std::vector<HolderPicture> pictures(static_cast<std::size_t>(count));
+  std::atomic<int> next{1};
+  const auto read = [&] {
+    for (int holder = next++; holder <= count; holder = next++) {
+      HolderPicture& entry = pictures[static_cast<std::size_t>(holder - 1)];
+      try {
+        entry.picture = std::make_shared<const Picture>(read_picture_record(records(holder)));
+      } catch (const std::exception& error) {
+        entry.error = error.what();
+      }
+    }
+  };
+  {
+    const unsigned readers = std::min(std::thread::hardware_concurrency(), kMaxPictureReaders);
+    std::vector<std::jthread> helpers;
+    try {
+      for (unsigned i = 1; i < readers; ++i) helpers.emplace_back(read);
+    } catch (const std::system_error&) {
+      // Fewer helpers: this thread reads what they leave.
+    }
+    read();
+  }  // the helpers are joined here
+  return pictures;
+}
+
+}  // namespace
 
 SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords records)
     : window_(std::make_unique<sdl::WindowState>(description)) {
@@ -68,20 +108,18 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
   sdl::set_fixed_frame_hints(w.sdl_window);
   w.box = std::make_unique<sdl::DisplayBox>(description, surface->format->format);
 
+  // The box converts the pictures for the screen once the first is on show,
+  // so that the window need not wait for all of them.
+  std::vector<HolderPicture> pictures = read_holder_pictures(records, description.holder_count);
   for (int holder = 1; holder <= description.holder_count; ++holder) {
-    try {
-      auto picture = std::make_shared<const Picture>(read_picture_record(records(holder)));
-      if (!w.box->prepare(picture)) {
-        w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, holder_name(holder),
-                                        "cannot prepare the picture: " + sdl_error()};
-        return;
-      }
-      w.holders.push_back(std::move(picture));
-    } catch (const std::exception& error) {
+    HolderPicture& entry = pictures[static_cast<std::size_t>(holder - 1)];
+    if (!entry.picture) {
       w.creation_error = RuntimeError{ErrorNumber::kInvalidPicture, holder_name(holder),
-                                      std::string("invalid picture: ") + error.what()};
+                                      "invalid picture: " + entry.error};
       return;
     }
+    w.box->add(entry.picture);
+    w.holders.push_back(std::move(entry.picture));
   }
 }
 
