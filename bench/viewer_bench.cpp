@@ -32,6 +32,8 @@ namespace {
 enum class Mode { kStartup, kTicks, kLatency };
 
 constexpr std::int64_t kFootprintTicks = 10000;
+// By then every picture has been shown once and converted for the screen.
+constexpr std::int64_t kWarmTicks = 100;
 constexpr std::int64_t kWaitForPointerNs = 30'000'000'000;
 
 struct KeySeen {
@@ -98,6 +100,7 @@ class RecordingPlatform final : public Platform, public WindowEvents {
       std::printf("startup_ms=%.3f\n", static_cast<double>(first_frame_ - launch_ns()) / 1e6);
     }
     if (mode_ == Mode::kTicks) {
+      std::printf("rss_warm_kib=%ld\n", rss_warm_);
       std::printf("ticks=%lld\nticks_per_second=%.1f\nrss_after_ticks_kib=%ld\nticks_at_rss=%lld\n",
                   static_cast<long long>(measured_ticks_), static_cast<double>(measured_ticks_) * 1e9 / static_cast<double>(measured_ns_),
                   rss_after_ticks_, static_cast<long long>(kFootprintTicks));
@@ -133,6 +136,7 @@ class RecordingPlatform final : public Platform, public WindowEvents {
   }
 
   void ticks_call(std::int64_t end) {
+    if (shows_ == kWarmTicks) rss_warm_ = resident_kib();
     if (shows_ == kFootprintTicks) rss_after_ticks_ = resident_kib();
     if (measure_from_ == 0) {
       if (viewer_ != nullptr && shows_ > 0 && viewer_->k.number() == 0.0 && !viewer_->k.empty()) {
@@ -173,6 +177,7 @@ class RecordingPlatform final : public Platform, public WindowEvents {
   std::int64_t previous_end_ = 0;
   std::int64_t first_frame_ = 0;
   long rss_startup_ = -1;
+  long rss_warm_ = -1;
   long rss_after_ticks_ = -1;
   std::int64_t measure_from_ = 0;
   std::int64_t shows_at_start_ = 0;
