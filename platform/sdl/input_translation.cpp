@@ -43,6 +43,12 @@ char32_t take_character(std::string_view& text) {
     value = (value << 6) | (next & 0x3Fu);
   }
   text.remove_prefix(static_cast<std::size_t>(length));
+  // An overlong form (e.g. C0 AD for "-"), a surrogate or a value past
+  // U+10FFFF is no character: it must not pass for a command character.
+  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < kShortest[length] || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) {
+    return kReplacement;
+  }
   return value;
 }
 
@@ -80,6 +86,10 @@ std::int16_t button_state(std::uint32_t sdl_button_mask) {
   if (sdl_button_mask & SDL_BUTTON_RMASK) state |= 2;
   if (sdl_button_mask & SDL_BUTTON_MMASK) state |= 4;
   return state;
+}
+
+bool types_character(std::uint16_t sdl_modifiers) {
+  return (sdl_modifiers & (KMOD_CTRL | KMOD_LALT)) == 0;
 }
 
 std::int16_t shift_state(std::uint16_t sdl_modifiers) {

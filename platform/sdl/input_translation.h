@@ -17,6 +17,11 @@ inline constexpr std::int16_t kNoCodeCharacter = 63;
 // text input gives it). Malformed bytes count as characters without a code.
 std::vector<std::int16_t> typed_codes(std::string_view utf8);
 
+// Whether a key pressed with these modifiers types its character. With Ctrl
+// or the left Alt held a key gives a shortcut, not a character; AltGr (the
+// right Alt) types the third-level characters of many layouts.
+bool types_character(std::uint16_t sdl_modifiers);
+
 // The code of a key that types a control character, which the text input
 // never reports: Esc 27, Enter 13, Backspace 8, Tab 9. Other keys: none.
 std::optional<std::int16_t> control_key_code(std::int32_t sdl_keycode);

@@ -35,6 +35,7 @@ struct WindowState {
   std::vector<PictureRef> holders;
   WindowEvents* events = nullptr;
   ClickTracker clicks;
+  bool last_key_types = true;  // the text input that follows a key down is its character
   std::optional<RuntimeError> creation_error;
   bool shown = false;
   bool activated = false;

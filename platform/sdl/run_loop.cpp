@@ -73,11 +73,12 @@ void dispatch(SdlPlatform& platform, sdl::WindowState& w, const SDL_Event& event
   WindowEvents& events = *w.events;
   switch (event.type) {
     case SDL_TEXTINPUT:
-      if (!is_ours(w, event.text.windowID)) return;
+      if (!is_ours(w, event.text.windowID) || !w.last_key_types) return;
       for (const std::int16_t code : sdl::typed_codes(event.text.text)) key_press(events, code);
       return;
     case SDL_KEYDOWN:
       if (!is_ours(w, event.key.windowID)) return;
+      w.last_key_types = sdl::types_character(event.key.keysym.mod);
       if (const auto code = sdl::control_key_code(event.key.keysym.sym)) key_press(events, *code);
       return;
     case SDL_MOUSEMOTION: {

@@ -27,10 +27,25 @@ TEST(TypedCodes, GiveOneCodeInTheCodePagePerCharacterAndQuestionMarkForTheRest) 
       {"\xFF-", {63, 45}},                    // a stray byte
       {"\xC3", {63}},                         // cut short
       {"\xE2\x82-", {63, 63, 45}},            // broken sequence, then "-"
+      {"\xC0\xAD", {63}},                     // overlong "-"
+      {"\xE0\x80\xAB", {63}},                 // overlong "+"
+      {"\xF0\x80\x80\xAF", {63}},             // overlong "/"
+      {"\xED\xA0\x80", {63}},                 // a surrogate
+      {"\xF4\x90\x80\x80", {63}},             // past U+10FFFF
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(typed_codes(c.text), c.codes) << c.text;
   }
+}
+
+TEST(TypesCharacter, NotWithCtrlOrTheLeftAltButWithShiftOrAltGr) {
+  EXPECT_TRUE(types_character(KMOD_NONE));
+  EXPECT_TRUE(types_character(KMOD_LSHIFT));
+  EXPECT_TRUE(types_character(KMOD_RALT));
+  EXPECT_TRUE(types_character(KMOD_NUM | KMOD_CAPS));
+  EXPECT_FALSE(types_character(KMOD_LCTRL));
+  EXPECT_FALSE(types_character(KMOD_RCTRL | KMOD_SHIFT));
+  EXPECT_FALSE(types_character(KMOD_LALT));
 }
 
 TEST(ControlKeyCodes, CoverTheKeysThatTypeControlCharactersOnly) {
