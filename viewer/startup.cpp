@@ -2,7 +2,7 @@
 #include <array>
 #include <string_view>
 
-#include "viewer/result_check.h"
+#include "platform/control_names.h"
 #include "viewer/tessilon.h"
 
 namespace tessilon {
@@ -29,8 +29,7 @@ void Tessilon::Activate() {
 // so the window answers while the table fills.
 void Tessilon::FillFrameTable() {
   frames[0] = platform_.picture_of(platform_.control(kFrameHolders[0]));
-  CheckResult(platform_, platform_.show_picture(platform_.control("Picture1"), frames[0]), "Picture1",
-              "showing a picture");
+  ShowPicture(platform_.control(kDisplayBoxName), frames[0]);
   for (std::size_t i = 1; i < frames.size(); ++i) {
     frames[i] = platform_.picture_of(platform_.control(kFrameHolders[i]));
     platform_.process_events();

@@ -53,6 +53,7 @@ class Tessilon final : public WindowEvents {
   [[noreturn]] void TickLoop();
   void ApplyCommandRules();
   void ShowFrame();
+  void ShowPicture(Control picture1, const PictureRef& picture);
   void FrameDelay();
   void SwitchFrameSet();
   [[noreturn]] void ProgramEnd();

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "viewer/frame_delay.h"
-#include "viewer/result_check.h"
+#include "platform/control_names.h"
 #include "viewer/tessilon.h"
 
 namespace tessilon {
@@ -51,14 +51,13 @@ void Tessilon::ApplyCommandRules() {
 }
 
 void Tessilon::ShowFrame() {
-  const Control picture1 = platform_.control("Picture1");
+  const Control picture1 = platform_.control(kDisplayBoxName);
   const std::int32_t index = (l + hl * 18).ToInt32();
   if (index < 0 || index >= kFrameCount) {
     platform_.raise_error({ErrorNumber::kIndexOutOfRange, "Tessilon",
                            "frame index out of range (" + std::to_string(index) + ")"});
   }
-  CheckResult(platform_, platform_.show_picture(picture1, frames[static_cast<std::size_t>(index)]),
-              "Picture1", "showing a picture");
+  ShowPicture(picture1, frames[static_cast<std::size_t>(index)]);
 }
 
 // No timer: the pace is the count alone, then one pass over pending events.

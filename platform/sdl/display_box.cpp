@@ -74,10 +74,12 @@ bool DisplayBox::convert(Prepared& entry) {
 }
 
 bool DisplayBox::show(PictureRef picture) {
-  if (picture_on_screen_) {
+  // Once, not on every tick: the rest wait only until a frame is on screen.
+  if (picture_on_screen_ && !all_converted_) {
     for (Prepared& entry : prepared_) {
       if (!convert(entry)) return false;
     }
+    all_converted_ = true;
   }
   SDL_Surface* surface = nullptr;
   if (picture) {

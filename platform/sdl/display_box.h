@@ -61,6 +61,7 @@ class DisplayBox {
   SDL_Surface* shown_surface_ = nullptr;
   Damage damage_ = Damage::kAll;
   bool picture_on_screen_ = false;  // a picture has been presented
+  bool all_converted_ = false;      // every picture the box was told of
   int drawn_width_ = -1;   // size of the picture on screen, -1 when none
   int drawn_height_ = -1;
 };

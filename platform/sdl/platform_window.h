@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,9 @@
 namespace tessilon::sdl {
 
 inline constexpr std::string_view kWindowName = "Tessilon";
+
+// SDL's own words for its last failure.
+inline std::string sdl_error() { return SDL_GetError(); }
 
 struct WindowState {
   explicit WindowState(const WindowDescription& d) : description(d) {}

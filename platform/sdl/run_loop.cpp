@@ -13,8 +13,6 @@
 namespace tessilon {
 namespace {
 
-std::string sdl_error() { return SDL_GetError(); }
-
 bool is_ours(const sdl::WindowState& w, Uint32 window_id) {
   return window_id == 0 || window_id == SDL_GetWindowID(w.sdl_window);
 }
@@ -32,7 +30,7 @@ bool is_ours(const sdl::WindowState& w, Uint32 window_id) {
 void present(SdlPlatform& platform, sdl::WindowState& w) {
   if (!w.box->present(w.sdl_window)) {
     platform.raise_error(RuntimeError{ErrorNumber::kPlatformFailure, "Picture1",
-                                      "cannot draw on the screen: " + sdl_error()});
+                                      "cannot draw on the screen: " + sdl::sdl_error()});
   }
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <exception>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/control_names.h"
 #include "platform/picture/bmp_rle8.h"
 #include "platform/sdl/icon.h"
 #include "platform/sdl/program_exit.h"
@@ -22,26 +22,8 @@ namespace tessilon {
 namespace {
 
 constexpr int kBoxId = -1;  // holders are 1 … holder_count; 0 is no control
-constexpr std::string_view kBoxName = "Picture1";
-constexpr std::string_view kHolderPrefix = "Image";
 constexpr ResultCode kResultFailed = 1;
 constexpr unsigned kMaxPictureReaders = 8;
-
-std::string sdl_error() { return SDL_GetError(); }
-
-std::string holder_name(int holder) { return std::string(kHolderPrefix) + std::to_string(holder); }
-
-// N for "ImageN" with N in 1 … count, written without leading zeros.
-std::optional<int> holder_number(std::string_view name, int count) {
-  if (!name.starts_with(kHolderPrefix)) return std::nullopt;
-  const std::string_view digits = name.substr(kHolderPrefix.size());
-  if (digits.empty() || digits.front() == '0') return std::nullopt;
-  int number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  if (number < 1 || number > count) return std::nullopt;
-  return number;
-}
 
 // A holder's picture, or why it could not be read.
 struct HolderPicture {
@@ -91,7 +73,7 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
                                   SDL_WINDOW_HIDDEN);
   if (w.sdl_window == nullptr) {
     w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(sdl::kWindowName),
-                                    "cannot create the window: " + sdl_error()};
+                                    "cannot create the window: " + sdl::sdl_error()};
     return;
   }
   sdl::exit_when_display_lost(w.sdl_window);
@@ -102,7 +84,7 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
   const SDL_Surface* surface = SDL_GetWindowSurface(w.sdl_window);
   if (surface == nullptr) {
     w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(sdl::kWindowName),
-                                    "cannot draw in the window: " + sdl_error()};
+                                    "cannot draw in the window: " + sdl::sdl_error()};
     return;
   }
   sdl::set_fixed_frame_hints(w.sdl_window);
@@ -128,7 +110,7 @@ SdlPlatform::~SdlPlatform() = default;
 void SdlPlatform::bind(WindowEvents& window) { window_->events = &window; }
 
 Control SdlPlatform::control(std::string_view name) {
-  if (name == kBoxName) return Control{kBoxId};
+  if (name == kDisplayBoxName) return Control{kBoxId};
   if (const auto holder = holder_number(name, window_->description.holder_count)) {
     return Control{*holder};
   }

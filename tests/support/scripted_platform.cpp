@@ -1,6 +1,7 @@
 #include "tests/support/scripted_platform.h"
 
-#include <charconv>
+#include "platform/control_names.h"
+
 #include <string>
 
 namespace tessilon::testing {
@@ -32,15 +33,8 @@ std::vector<int> ScriptedPlatform::shown_entries() const {
 }
 
 Control ScriptedPlatform::control(std::string_view name) {
-  if (name == "Picture1") return {kPicture1};
-  int number = 0;
-  if (name.starts_with("Image")) {
-    const auto digits = name.substr(5);
-    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (ec == std::errc() && end == digits.data() + digits.size() && number >= 1 && number <= kHolderCount) {
-      return {number};
-    }
-  }
+  if (name == kDisplayBoxName) return {kPicture1};
+  if (const auto holder = holder_number(name, kHolderCount)) return {*holder};
   throw ErrorRaised{{ErrorNumber::kUnknownControl, "Tessilon", "no control named " + std::string(name)}};
 }
 

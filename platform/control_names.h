@@ -1,0 +1,18 @@
+// The names the window's controls answer to: the display box "Picture1" and
+// the hidden holders "Image1" … "ImageN".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessilon {
+
+inline constexpr std::string_view kDisplayBoxName = "Picture1";
+
+std::string holder_name(int holder);
+
+// N for "ImageN" with N in 1 … holder_count, written without leading zeros.
+std::optional<int> holder_number(std::string_view name, int holder_count);
+
+}  // namespace tessilon
