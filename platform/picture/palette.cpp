@@ -29,7 +29,6 @@ constexpr std::array<Ramp, 7> kRamps = {{
     {34, 6, true, true, true},    // greys
 }};
 
-constexpr int kCubeFirst = 40;
 constexpr int kCubeSide = 6;
 constexpr int kCubeStep = 51;
 
@@ -47,10 +46,9 @@ constexpr Palette build_frame_palette() {
   for (int r = 0; r < kCubeSide; ++r) {
     for (int g = 0; g < kCubeSide; ++g) {
       for (int b = 0; b < kCubeSide; ++b) {
-        const int index = kCubeFirst + kCubeSide * kCubeSide * r + kCubeSide * g + b;
-        palette[static_cast<std::size_t>(index)] = Rgb{static_cast<std::uint8_t>(kCubeStep * r),
-                                                       static_cast<std::uint8_t>(kCubeStep * g),
-                                                       static_cast<std::uint8_t>(kCubeStep * b)};
+        palette[cube_entry(r, g, b)] = Rgb{static_cast<std::uint8_t>(kCubeStep * r),
+                                           static_cast<std::uint8_t>(kCubeStep * g),
+                                           static_cast<std::uint8_t>(kCubeStep * b)};
       }
     }
   }

@@ -2,6 +2,7 @@
 // picture record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -20,16 +21,10 @@ TEST(FrameRecords, EachHolderCarriesItsFileInARecord) {
   for (int holder = 1; holder <= kFrameHolderCount; ++holder) {
     SCOPED_TRACE("Image" + std::to_string(holder));
     const auto record = frame_record(holder);
-    const auto file = file_bytes(embedded_source(holder));
-    ASSERT_EQ(record.size(), file.size() + 8);
-    EXPECT_EQ(record[0], 'l');
-    EXPECT_EQ(record[1], 't');
-    EXPECT_EQ(record[2], 0);
-    EXPECT_EQ(record[3], 0);
-    const std::uint32_t size = record[4] | (record[5] << 8) | (record[6] << 16) |
-                               (static_cast<std::uint32_t>(record[7]) << 24);
-    EXPECT_EQ(size, file.size());
-    EXPECT_TRUE(std::equal(file.begin(), file.end(), record.begin() + 8));
+    // The record's layout itself is checked with the picture tests.
+    const auto expected = make_picture_record(file_bytes(embedded_source(holder)));
+    ASSERT_EQ(record.size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), record.begin()));
   }
 }
 

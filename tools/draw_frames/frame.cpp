@@ -54,13 +54,10 @@ std::vector<Vec> placed(const std::vector<Vec>& shape, const LeverPose& pose) {
   return out;
 }
 
-Vec unit(Vec v) { return (1.0 / length(v)) * v; }
-
 // Everything that moves, for one frame.
 struct Scene {
   int set = 0;
   int position = 0;
-  int travel = 0;
   LeverPose lever;
   Vec rod_shift;    // whole pixels
   int piston_shift = 0;
@@ -259,13 +256,13 @@ class Artist {
     canvas_.paint(bar(top + 5.0 * axis, bottom, half), [&](int x, int y) {
       const Vec p{x + 0.5, y + 0.5};
       const double u = dot(p - top, across) / half;  // -1 … 1 across the rod
-      if (u < -0.86 || u > 0.86) return std::uint8_t{cube(1, 3, 2)};
+      if (u < -0.86 || u > 0.86) return std::uint8_t{cube_entry(1, 3, 2)};
       const double t = 0.98 - 0.45 * (u - 0.35) * (u - 0.35);  // lit on the left
       return canvas_.shade(kRodGreens, t, 0.45);
     });
     // Collet grooves under the pad.
     for (double g : {16.0, 22.0})
-      canvas_.paint(bar(top + g * axis, top + (g + 1.2) * axis, half), std::uint8_t{cube(1, 3, 2)});
+      canvas_.paint(bar(top + g * axis, top + (g + 1.2) * axis, half), std::uint8_t{cube_entry(1, 3, 2)});
     // The pad: a red cap on the rod's end.
     canvas_.paint(bar(top, top + 8.0 * axis, 15), kCamRed);
   }
@@ -356,7 +353,7 @@ class Artist {
         const double t = 0.8 - 0.08 * ((x + 0.5 - c.x) + (y + 0.5 - c.y));
         return canvas_.shade(kRollerGreens, t, 0.3);
       });
-      canvas_.paint(disc(c, 2.5), std::uint8_t{cube(1, 3, 2)});
+      canvas_.paint(disc(c, 2.5), std::uint8_t{cube_entry(1, 3, 2)});
     }
   }
 
@@ -375,10 +372,10 @@ Picture draw_frame(const Layout& layout, const Cams& cams, int set, int position
   Scene scene;
   scene.set = set;
   scene.position = position;
-  scene.travel = kRodTravel[static_cast<std::size_t>(set)][static_cast<std::size_t>(position)];
-  scene.lever = lever_pose(layout, set, scene.travel);
+  const int travel = kRodTravel[static_cast<std::size_t>(set)][static_cast<std::size_t>(position)];
+  scene.lever = lever_pose(layout, set, travel);
   const Vec axis = unit(layout.rod_axis);
-  scene.rod_shift = {std::round(scene.travel * axis.x / axis.y), static_cast<double>(scene.travel)};
+  scene.rod_shift = {std::round(travel * axis.x / axis.y), static_cast<double>(travel)};
   scene.piston_shift = set == 1 ? kPistonShift : 0;
   scene.pivot_shift = set == 1 ? static_cast<int>(layout.pivot_rise) : 0;
   scene.cam_angle = cam_angle(position);

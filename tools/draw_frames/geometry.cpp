@@ -59,39 +59,4 @@ double cosine(double radians) {
   }
 }
 
-double angle_of(Vec v) {
-  // Anticlockwise on screen means the usual maths angle of (x, -y).
-  const double x = v.x;
-  const double y = -v.y;
-  if (x == 0 && y == 0) return 0;
-  double lo = -kPi;
-  double hi = kPi;
-  // The cross product of direction(a) and (x, y) changes sign once within
-  // (angle - pi, angle]; bisect on the half turn that holds the answer.
-  const double r = std::sqrt(x * x + y * y);
-  const double ux = x / r;
-  const double uy = y / r;
-  // Start from the half plane: y >= 0 gives [0, pi], else (-pi, 0).
-  if (uy >= 0) {
-    lo = 0;
-    hi = kPi;
-  } else {
-    lo = -kPi;
-    hi = 0;
-  }
-  // On the chosen half turn cos falls monotonically when y >= 0 and rises
-  // when y < 0.
-  for (int i = 0; i < 60; ++i) {
-    const double mid = 0.5 * (lo + hi);
-    const double c = cosine(mid);
-    const bool past = uy >= 0 ? (c < ux) : (c > ux);
-    if (past) {
-      hi = mid;
-    } else {
-      lo = mid;
-    }
-  }
-  return 0.5 * (lo + hi);
-}
-
 }  // namespace tessilon::art

@@ -19,15 +19,12 @@ inline Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y}; }
 inline Vec operator*(double s, Vec a) { return {s * a.x, s * a.y}; }
 inline double dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y; }
 inline double length(Vec a) { return std::sqrt(dot(a, a)); }
+inline Vec unit(Vec v) { return (1.0 / length(v)) * v; }
 
 // Sine and cosine by a fixed Taylor series after reducing to |x| <= pi/4:
 // the same bits on every machine, unlike the maths library.
 double sine(double radians);
 double cosine(double radians);
-
-// Angle of `v` in radians in (-pi, pi], anticlockwise on the screen from
-// the +x axis. Bisection on cosine only.
-double angle_of(Vec v);
 
 inline double degrees(double d) { return d * kPi / 180.0; }
 

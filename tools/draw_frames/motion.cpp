@@ -18,8 +18,6 @@ double value(int set, int position) {
 
 constexpr int kSamples = 18 * 80;  // per turn; the 18 positions are samples
 
-Vec unit(Vec v) { return (1.0 / length(v)) * v; }
-
 }  // namespace
 
 double travel_at(int set, double position) {
@@ -39,14 +37,14 @@ double travel_at(int set, double position) {
 
 Vec LeverPose::place(Vec rest_point) const {
   // The rest pose turns about the set-0 pivot; the set's pivot carries it.
-  return pivot + turn_anticlockwise(rest_point - rest_pivot, angle);
+  return pivot + turn_anticlockwise(rest_point - layout->pivot, angle);
 }
 
 LeverPose lever_pose(const Layout& layout, int set, double travel) {
   const Vec axis = unit(layout.rod_axis);
   const double along = travel / axis.y;  // vertical travel -> along the rod
   LeverPose pose;
-  pose.rest_pivot = layout.pivot;
+  pose.layout = &layout;
   pose.pivot = layout.pivot - Vec{0, layout.pivot_rise * set};
   // Toe centre's progress down the rod axis rises as the lever turns
   // clockwise (negative angle); bisect for the wanted progress.

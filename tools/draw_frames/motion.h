@@ -52,9 +52,10 @@ struct Layout {
 double travel_at(int set, double position);
 
 // The lever as a rigid body: turned by `angle` (anticlockwise on the screen)
-// about the set's pivot, from the resting pose of set 0.
+// about the set's pivot, from the resting pose of set 0 in `layout` (which
+// outlives the pose).
 struct LeverPose {
-  Vec rest_pivot;
+  const Layout* layout = nullptr;
   Vec pivot;
   double angle = 0;
   Vec place(Vec rest_point) const;  // where a point of the lever stands now

@@ -22,9 +22,9 @@ bool Mask::at(int x, int y) const {
   return bits_[index(x, y)] != 0;
 }
 
-void Mask::set(int x, int y, bool on) {
+void Mask::set(int x, int y) {
   if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
-  bits_[index(x, y)] = on ? 1 : 0;
+  bits_[index(x, y)] = 1;
 }
 
 Mask& Mask::operator|=(const Mask& other) {
@@ -48,27 +48,8 @@ Mask Mask::shifted(int dx, int dy) const {
   return out;
 }
 
-long Mask::count() const {
-  long n = 0;
-  for (auto b : bits_) n += b;
-  return n;
-}
-
 Mask operator|(Mask a, const Mask& b) { return a |= b; }
-Mask operator&(Mask a, const Mask& b) { return a &= b; }
 Mask operator-(Mask a, const Mask& b) { return a -= b; }
-
-Mask ellipse(Vec centre, double rx, double ry) {
-  Mask m;
-  for (int y = clamp_row(centre.y - ry - 1); y <= clamp_row(centre.y + ry + 1); ++y) {
-    for (int x = clamp_col(centre.x - rx - 1); x <= clamp_col(centre.x + rx + 1); ++x) {
-      const double dx = (x + 0.5 - centre.x) / rx;
-      const double dy = (y + 0.5 - centre.y) / ry;
-      if (dx * dx + dy * dy <= 1.0) m.set(x, y, true);
-    }
-  }
-  return m;
-}
 
 Mask disc(Vec centre, double radius) {
   Mask m;
@@ -77,7 +58,7 @@ Mask disc(Vec centre, double radius) {
     for (int x = clamp_col(centre.x - radius - 1); x <= clamp_col(centre.x + radius + 1); ++x) {
       const double dx = x + 0.5 - centre.x;
       const double dy = y + 0.5 - centre.y;
-      if (dx * dx + dy * dy <= r2) m.set(x, y, true);
+      if (dx * dx + dy * dy <= r2) m.set(x, y);
     }
   }
   return m;
@@ -107,7 +88,7 @@ Mask polygon(std::span<const Vec> points) {
       // Pixel centres x + 0.5 within [left, right).
       const int from = static_cast<int>(std::ceil(crossings[i] - 0.5));
       const int to = static_cast<int>(std::ceil(crossings[i + 1] - 0.5)) - 1;
-      for (int x = std::max(from, 0); x <= std::min(to, kWidth - 1); ++x) m.set(x, y, true);
+      for (int x = std::max(from, 0); x <= std::min(to, kWidth - 1); ++x) m.set(x, y);
     }
   }
   return m;
@@ -120,8 +101,6 @@ Mask bar(Vec a, Vec b, double half) {
   const Vec corners[] = {a + n, b + n, b - n, a - n};
   return polygon(corners);
 }
-
-Mask capsule(Vec a, Vec b, double half) { return bar(a, b, half) | disc(a, half) | disc(b, half); }
 
 Mask arc(Vec centre, double r0, double r1, double from, double sweep) {
   Mask m;
@@ -138,7 +117,7 @@ Mask arc(Vec centre, double r0, double r1, double from, double sweep) {
       const double before_end = v.y * end.x - v.x * end.y;
       const bool inside = wide ? (after_start >= 0 || before_end >= 0)
                                : (after_start >= 0 && before_end >= 0);
-      if (inside) m.set(x, y, true);
+      if (inside) m.set(x, y);
     }
   }
   return m;
@@ -147,7 +126,7 @@ Mask arc(Vec centre, double r0, double r1, double from, double sweep) {
 Mask rectangle(int x0, int y0, int x1, int y1) {
   Mask m;
   for (int y = std::max(y0, 0); y <= std::min(y1, kHeight - 1); ++y)
-    for (int x = std::max(x0, 0); x <= std::min(x1, kWidth - 1); ++x) m.set(x, y, true);
+    for (int x = std::max(x0, 0); x <= std::min(x1, kWidth - 1); ++x) m.set(x, y);
   return m;
 }
 
@@ -180,7 +159,5 @@ std::uint8_t Canvas::shade(const Ramp& ramp, double t, double grain) {
   const double frac = pos - static_cast<double>(low);
   return grain_.unit() < frac ? ramp[low + 1] : ramp[low];
 }
-
-std::uint8_t Canvas::at(int x, int y) const { return pixels_[index(x, y)]; }
 
 }  // namespace tessilon::art

@@ -8,42 +8,38 @@
 #include <span>
 #include <vector>
 
+#include "platform/picture/picture.h"
 #include "tools/draw_frames/geometry.h"
 
 namespace tessilon::art {
 
-inline constexpr int kWidth = 450;
-inline constexpr int kHeight = 500;
+inline constexpr int kWidth = kFrameWidth;
+inline constexpr int kHeight = kFrameHeight;
 
 // Which pixels a shape covers; everything outside the canvas is clipped.
 class Mask {
  public:
   Mask();
   bool at(int x, int y) const;
-  void set(int x, int y, bool on);
+  void set(int x, int y);
 
   Mask& operator|=(const Mask& other);
   Mask& operator&=(const Mask& other);
   Mask& operator-=(const Mask& other);  // removes other's pixels
   Mask shifted(int dx, int dy) const;
-  long count() const;
 
  private:
   std::vector<std::uint8_t> bits_;
 };
 
 Mask operator|(Mask a, const Mask& b);
-Mask operator&(Mask a, const Mask& b);
 Mask operator-(Mask a, const Mask& b);
 
 Mask disc(Vec centre, double radius);
-Mask ellipse(Vec centre, double rx, double ry);
 // Even-odd fill of a closed polygon.
 Mask polygon(std::span<const Vec> points);
 // A bar of half-width `half` from a to b with square ends.
 Mask bar(Vec a, Vec b, double half);
-// A bar with round ends.
-Mask capsule(Vec a, Vec b, double half);
 // The ring between radii r0 < r1, from angle `from` anticlockwise through
 // `sweep` radians (angles anticlockwise on the screen from +x).
 Mask arc(Vec centre, double r0, double r1, double from, double sweep);
@@ -76,7 +72,6 @@ class Canvas {
   // neighbouring entries at random in proportion, plus `grain` of noise.
   std::uint8_t shade(const Ramp& ramp, double t, double grain = 0.0);
 
-  std::uint8_t at(int x, int y) const;
   const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
  private:

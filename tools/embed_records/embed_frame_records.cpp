@@ -5,12 +5,16 @@
 //
 // The files are carried as they are, even when damaged: whether a picture can
 // be read is decided when the window is created.
-#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/picture/bmp_rle8.h"
+
+using tessilon::make_picture_record;
+using tessilon::PictureError;
 
 namespace {
 
@@ -21,15 +25,6 @@ bool read_file(const char* path, std::vector<unsigned char>& bytes) {
   if (!in) return false;
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();
-}
-
-// "lt\0\0", the BMP size, then the BMP file.
-std::vector<unsigned char> record_of(const std::vector<unsigned char>& bmp) {
-  std::vector<unsigned char> record{'l', 't', 0, 0};
-  const auto size = static_cast<std::uint32_t>(bmp.size());
-  for (int shift = 0; shift < 32; shift += 8) record.push_back(static_cast<unsigned char>(size >> shift));
-  record.insert(record.end(), bmp.begin(), bmp.end());
-  return record;
 }
 
 // A string literal, split into lines; bytes outside plain text become
@@ -73,7 +68,14 @@ int main(int argc, char** argv) {
       return 1;
     }
     out += "const unsigned char kImage" + std::to_string(holder) + "[] =\n";
-    write_literal(out, record_of(bmp));
+    std::vector<unsigned char> record;
+    try {
+      record = make_picture_record(bmp);
+    } catch (const PictureError& error) {
+      std::fprintf(stderr, "embed_frame_records: %s: %s\n", argv[1 + holder], error.what());
+      return 1;
+    }
+    write_literal(out, record);
     out += ";\n\n";
   }
   out += "// The literals' closing zero is not part of a record.\n"
