@@ -67,11 +67,10 @@ class RecordingPlatform final : public Platform, public WindowEvents {
     return inner_.show_picture(box, std::move(picture));
   }
   void process_events() override {
-    const std::int64_t start = now_ns();
     inner_.process_events();
     const std::int64_t end = now_ns();
     ++calls_;
-    after_call(start, end);
+    after_call(end);
     previous_end_ = end;
   }
   ResultCode hide_window() override { return inner_.hide_window(); }
@@ -101,9 +100,9 @@ class RecordingPlatform final : public Platform, public WindowEvents {
     }
     if (mode_ == Mode::kTicks) {
       std::printf("rss_warm_kib=%ld\n", rss_warm_);
-      std::printf("ticks=%lld\nticks_per_second=%.1f\nrss_after_ticks_kib=%ld\nticks_at_rss=%lld\n",
+      std::printf("ticks=%lld\nticks_per_second=%.1f\nrss_after_ticks_kib=%ld\n",
                   static_cast<long long>(measured_ticks_), static_cast<double>(measured_ticks_) * 1e9 / static_cast<double>(measured_ns_),
-                  rss_after_ticks_, static_cast<long long>(kFootprintTicks));
+                  rss_after_ticks_);
     }
     if (mode_ == Mode::kLatency) {
       double worst_shown = 0, worst_screen = 0, sum_shown = 0;
@@ -125,14 +124,14 @@ class RecordingPlatform final : public Platform, public WindowEvents {
   }
 
  private:
-  void after_call(std::int64_t start, std::int64_t end) {
+  void after_call(std::int64_t end) {
     if (calls_ == 1) {  // entry 0 went to the screen in this call
       first_frame_ = end;
       rss_startup_ = resident_kib();
       if (mode_ == Mode::kStartup) inner_.end_now();
     }
     if (mode_ == Mode::kTicks) ticks_call(end);
-    if (mode_ == Mode::kLatency) latency_call(start, end);
+    if (mode_ == Mode::kLatency) latency_call(end);
   }
 
   void ticks_call(std::int64_t end) {
@@ -156,7 +155,7 @@ class RecordingPlatform final : public Platform, public WindowEvents {
     }
   }
 
-  void latency_call(std::int64_t /*start*/, std::int64_t end) {
+  void latency_call(std::int64_t end) {
     if (pending_key_ && handled_in_call_ == calls_) pending_key_->pause = end - previous_end_;
     if (pending_key_ && pending_key_->shown && !pending_key_->on_screen) {
       pending_key_->on_screen = end;

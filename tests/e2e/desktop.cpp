@@ -10,14 +10,6 @@ namespace {
 
 constexpr std::chrono::seconds kToolLimit{20};
 
-std::vector<WindowId> ids_in(const std::string& text) {
-  std::vector<WindowId> ids;
-  std::istringstream lines(text);
-  WindowId id = 0;
-  while (lines >> id) ids.push_back(id);
-  return ids;
-}
-
 // The number after `label` in xwininfo's output.
 std::optional<int> number_after(const std::string& text, const std::string& label) {
   const std::size_t at = text.find(label);
@@ -52,10 +44,6 @@ std::vector<WindowId> Desktop::windows_named(const std::string& pattern) const {
     if (g && g->viewable) ids.push_back(id);
   }
   return ids;
-}
-
-std::vector<WindowId> Desktop::windows_of(pid_t pid) const {
-  return ids_in(tool({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(pid)}).out);
 }
 
 std::optional<Geometry> Desktop::geometry(WindowId window) const {
@@ -112,8 +100,8 @@ void Desktop::press(int button) const { tool({"xdotool", "mousedown", std::to_st
 
 void Desktop::release(int button) const { tool({"xdotool", "mouseup", std::to_string(button)}); }
 
-void Desktop::key_to(WindowId window, const std::string& keysym) const {
-  tool({"xdotool", "key", "--window", std::to_string(window), keysym});
+bool Desktop::key_to(WindowId window, const std::string& keysym) const {
+  return tool({"xdotool", "key", "--window", std::to_string(window), keysym}).status == 0;
 }
 
 }  // namespace tessilon::e2e

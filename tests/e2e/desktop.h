@@ -1,9 +1,7 @@
-// The X tools a user's actions and eyes are replaced with: xdotool to find
-// windows, type and use the mouse; xwininfo and xprop to read a window's
-// geometry and properties; xwd to read its pixels back.
+// The X tools a user's actions and eyes are replaced with: xdotool to type
+// and use the mouse; xwininfo to find windows and read their geometry; xprop
+// to read their properties; xwd to read their pixels back.
 #pragma once
-
-#include <sys/types.h>
 
 #include <optional>
 #include <string>
@@ -28,16 +26,12 @@ class Desktop {
  public:
   explicit Desktop(std::string display) : display_(std::move(display)) {}
 
-  const std::string& display() const { return display_; }
-
   // Runs an X client on this display; fails the running test if it cannot
   // finish in time.
   CommandResult tool(const std::vector<std::string>& args) const;
 
-  // Mapped top-level windows whose name matches the regular expression, or
-  // that belong to the process (by _NET_WM_PID).
+  // Mapped top-level windows whose name matches the regular expression.
   std::vector<WindowId> windows_named(const std::string& pattern) const;
-  std::vector<WindowId> windows_of(pid_t pid) const;
 
   std::optional<Geometry> geometry(WindowId window) const;
   // `xprop`'s text for one property, without the leading name.
@@ -54,8 +48,9 @@ class Desktop {
   void click(int button, int count = 1) const;
   void press(int button) const;
   void release(int button) const;
-  // A key sent to one window (for a message box, which gets no focus).
-  void key_to(WindowId window, const std::string& keysym) const;
+  // A key sent to one window (for a message box, which gets no focus); false
+  // if xdotool failed.
+  bool key_to(WindowId window, const std::string& keysym) const;
 
  private:
   std::string display_;

@@ -28,8 +28,8 @@ TEST(NoDisplay, TheProgramSaysSoOnOneLineAndFailsAtOnce) {
     gone.stop();
   }
   const Environment kCases[] = {
-      {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}},
-      {{"DISPLAY", dead_display}, {"WAYLAND_DISPLAY", std::nullopt}},
+      on_display(std::nullopt),
+      on_display(dead_display),
   };
   for (const Environment& environment : kCases) {
     SCOPED_TRACE("DISPLAY=" + environment.at("DISPLAY").value_or("(unset)"));
@@ -71,7 +71,7 @@ TEST_P(StopRequests, EndTheProgramLikeTheProgramEnd) {
   ASSERT_NE(session.window(), 0u);
   GetParam().send(session);
   EXPECT_EQ(session.wait_for_end(kQuickly), 0) << session.program_log();
-  EXPECT_TRUE(session.desktop().windows_named("^MORVADEN Tessilon Lumbric").empty());
+  EXPECT_TRUE(session.desktop().windows_named(kCaptionPattern).empty());
   EXPECT_EQ(session.program_log(), "");
 }
 
@@ -105,18 +105,17 @@ TEST_P(RunTimeError, IsReportedInAMessageBoxAndOnStderrAndEndsTheProgram) {
   XServer server(dir + "/xvfb.log");
   Desktop desktop(server.display());
   const std::string log = dir + "/program.log";
-  Child program({TESSILON_FAILING_WINDOW, error.fault}, Environment{{"DISPLAY", server.display()}},
-                log);
+  Child program({TESSILON_FAILING_WINDOW, error.fault}, on_display(server.display()), log);
 
   std::vector<WindowId> boxes;
   ASSERT_TRUE(wait_until(
       [&] {
-        boxes = desktop.windows_named("^Tessilon$");
+        boxes = desktop.windows_named(kMessageBoxPattern);
         return !boxes.empty() || !program.running();
       },
       milliseconds(30000)));
   ASSERT_EQ(boxes.size(), 1u) << read_file(log);
-  EXPECT_EQ(desktop.windows_named("^MORVADEN Tessilon Lumbric").size(),
+  EXPECT_EQ(desktop.windows_named(kCaptionPattern).size(),
             error.main_window_shown ? 1u : 0u);
   EXPECT_TRUE(wait_until([&] { return read_file(log).find('\n') != std::string::npos; },
                          milliseconds(5000)));
@@ -125,10 +124,10 @@ TEST_P(RunTimeError, IsReportedInAMessageBoxAndOnStderrAndEndsTheProgram) {
   // It waits for the user's answer.
   EXPECT_TRUE(program.running());
 
-  desktop.key_to(boxes.front(), "Return");
+  EXPECT_TRUE(desktop.key_to(boxes.front(), "Return"));
   EXPECT_EQ(program.wait(kQuickly), 1);
-  EXPECT_TRUE(desktop.windows_named("^Tessilon$").empty());
-  EXPECT_TRUE(desktop.windows_named("^MORVADEN Tessilon Lumbric").empty());
+  EXPECT_TRUE(desktop.windows_named(kMessageBoxPattern).empty());
+  EXPECT_TRUE(desktop.windows_named(kCaptionPattern).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(

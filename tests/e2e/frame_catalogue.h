@@ -2,7 +2,6 @@
 // a screenshot shows.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 

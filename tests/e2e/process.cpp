@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <stdlib.h>
+
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -59,6 +61,22 @@ pid_t spawn(const std::vector<std::string>& args, const Environment& changes,
 }
 
 }  // namespace
+
+Environment on_display(std::optional<std::string> display) {
+  return Environment{{"DISPLAY", std::move(display)},
+                     {"WAYLAND_DISPLAY", std::nullopt},
+                     {"SDL_VIDEODRIVER", std::nullopt}};
+}
+
+void apply_to_this_process(const Environment& changes) {
+  for (const auto& [name, value] : changes) {
+    if (value) {
+      setenv(name.c_str(), value->c_str(), 1);
+    } else {
+      unsetenv(name.c_str());
+    }
+  }
+}
 
 CommandResult run_command(const std::vector<std::string>& args, const Environment& changes,
                           std::chrono::milliseconds limit) {
@@ -136,7 +154,9 @@ Child::~Child() {
   }
 }
 
-void Child::signal(int signo) const { kill(pid_, signo); }
+void Child::signal(int signo) const {
+  if (!status_) kill(pid_, signo);
+}
 
 bool Child::running() {
   if (status_) return false;

@@ -9,12 +9,20 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace tessilon::e2e {
 
 using Clock = std::chrono::steady_clock;
 using Environment = std::map<std::string, std::optional<std::string>>;  // nullopt: unset
+
+// The environment of a program under test on X display `display` (nullopt:
+// none), so that SDL can pick neither Wayland nor another video driver.
+Environment on_display(std::optional<std::string> display);
+// Makes the same changes to this process's own environment, for code under
+// test that runs inside it.
+void apply_to_this_process(const Environment& changes);
 
 struct CommandResult {
   bool finished = false;  // false: killed at the time limit
@@ -40,6 +48,7 @@ class Child {
   Child& operator=(const Child&) = delete;
 
   pid_t pid() const { return pid_; }
+  // Nothing once the child has been reaped: its id may belong to another.
   void signal(int signo) const;
 
   // Exit status (or 128 + signal) once the child has ended within `limit`.
@@ -56,16 +65,7 @@ std::string read_file(const std::string& path);
 // Polls `done` until it holds or `limit` passes; true if it held.
 template <typename Condition>
 bool wait_until(Condition done, std::chrono::milliseconds limit,
-                std::chrono::milliseconds step = std::chrono::milliseconds(20));
-
-}  // namespace tessilon::e2e
-
-#include <thread>
-
-namespace tessilon::e2e {
-
-template <typename Condition>
-bool wait_until(Condition done, std::chrono::milliseconds limit, std::chrono::milliseconds step) {
+                std::chrono::milliseconds step = std::chrono::milliseconds(20)) {
   const auto deadline = Clock::now() + limit;
   for (;;) {
     if (done()) return true;

@@ -3,15 +3,15 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <set>
 
 #include "assets/frame_records.h"
 #include "platform/picture/bmp_rle8.h"
 #include "platform/sdl/program_exit.h"
+#include "tests/e2e/process.h"
+#include "tests/e2e/work_dir.h"
 #include "tests/e2e/x_server.h"
-#include "tests/e2e/viewer_session.h"
 #include "viewer/tessilon_description.h"
 
 namespace tessilon {
@@ -20,7 +20,7 @@ namespace {
 class SdlPlatformOnXvfb : public testing::Test {
  protected:
   SdlPlatformOnXvfb() : server_(e2e::work_dir_for_test() + "/xvfb.log") {
-    setenv("DISPLAY", server_.display().c_str(), 1);
+    e2e::apply_to_this_process(e2e::on_display(server_.display()));
     platform_ = std::make_unique<SdlPlatform>(kTessilonDescription, frame_record);
   }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -64,26 +63,17 @@ std::string to_string(Direction direction) {
   return "?";
 }
 
-std::string work_dir_for_test() {
-  const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = "e2e";
-  if (info != nullptr) name = std::string(info->test_suite_name()) + "." + info->name();
-  const std::filesystem::path dir = std::filesystem::path(TESSILON_E2E_WORK_DIR) / name;
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
-
-ViewerSession::ViewerSession(const std::string& program)
+ViewerSession::ViewerSession()
     : work_dir_(work_dir_for_test()),
       program_log_(work_dir_ + "/program.log"),
       server_(std::make_unique<XServer>(work_dir_ + "/xvfb.log")),
       desktop_(server_->display()) {
   desktop_.move_pointer(0, 0);
-  program_ = std::make_unique<Child>(std::vector<std::string>{program},
-                                     Environment{{"DISPLAY", server_->display()}}, program_log_);
+  program_ = std::make_unique<Child>(std::vector<std::string>{TESSILON_BINARY},
+                                     on_display(server_->display()), program_log_);
   const bool mapped = wait_until(
       [&] {
-        const auto found = desktop_.windows_named("^MORVADEN Tessilon Lumbric");
+        const auto found = desktop_.windows_named(kCaptionPattern);
         if (!found.empty()) window_ = found.front();
         return window_ != 0 || !program_->running();
       },

@@ -11,27 +11,29 @@
 #include "tests/e2e/desktop.h"
 #include "tests/e2e/frame_catalogue.h"
 #include "tests/e2e/process.h"
+#include "tests/e2e/work_dir.h"
 #include "tests/e2e/x_server.h"
 
 namespace tessilon::e2e {
 
 inline constexpr const char* kCaption =
     "MORVADEN Tessilon Lumbric     Use: SpaceBar +-*/,.mouse     ESC:Quit";
+// Finds the main window by its caption (Desktop::windows_named).
+inline constexpr const char* kCaptionPattern = "^MORVADEN Tessilon Lumbric";
+// The run-time error's message box, titled just with the program's name.
+inline constexpr const char* kMessageBoxPattern = "^Tessilon$";
 inline constexpr int kClientWidth = 454;
 inline constexpr int kClientHeight = 503;
 
 enum class Direction { kForwards, kBackwards, kUnclear };
 std::string to_string(Direction direction);
 
-// A directory of its own for the test's logs.
-std::string work_dir_for_test();
-
 class ViewerSession {
  public:
-  // Starts the X server and `program`, and waits for the window to be mapped
-  // and its first frame to be on show; on failure the test fails and
+  // Starts the X server and the program, and waits for the window to be
+  // mapped and its first frame to be on show; on failure the test fails and
   // window() is 0.
-  explicit ViewerSession(const std::string& program = TESSILON_BINARY);
+  ViewerSession();
   ~ViewerSession();
 
   Desktop& desktop() { return desktop_; }

@@ -35,7 +35,7 @@ FrameOnShow frame_at_holder(const FrameOnShow& from, int by, int set) {
 }
 
 void expect_gone(ViewerSession& session) {
-  EXPECT_TRUE(session.desktop().windows_named("^MORVADEN Tessilon Lumbric").empty());
+  EXPECT_TRUE(session.desktop().windows_named(kCaptionPattern).empty());
   EXPECT_FALSE(session.desktop().geometry(session.window()).has_value());
 }
 

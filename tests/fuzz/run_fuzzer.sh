@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs the picture fuzzer for a bounded time from the seed corpus; fails on
-# any crash, leak, timeout or sanitizer report.
-#   run_fuzzer.sh <fuzzer> <seed dir> <work dir> <seconds>
+# Runs the picture fuzzer for a bounded time from the seed corpus and the
+# saved regression inputs; fails on any crash, leak, timeout or sanitizer
+# report.
+#   run_fuzzer.sh <fuzzer> <seed dir> <work dir> <seconds> [<regressions dir>]
 set -euo pipefail
-fuzzer=$1 seeds=$2 work=$3 seconds=$4
+fuzzer=$1 seeds=$2 work=$3 seconds=$4 regressions=${5:-}
 
 corpus=$work/corpus
 artifacts=$work/artifacts
@@ -14,7 +15,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 status=0
-"$fuzzer" "$corpus" "$seeds" \
+"$fuzzer" "$corpus" "$seeds" ${regressions:+"$regressions"} \
   -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=70000 \
   -artifact_prefix="$artifacts/" -print_final_stats=1 >"$log" 2>&1 || status=$?
 

@@ -2,29 +2,23 @@
 // a frame picture built into it is damaged.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <chrono>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/soak/program_run.h"
 
 namespace tessilon::soak {
 namespace {
 
+using namespace std::chrono_literals;
+
 std::string trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
   return text;
-}
-
-// The window titled just "Tessilon": the run-time error's message box. Its
-// name is not one that xdotool's search can read, so the tree is listed.
-std::optional<WindowId> message_box(const e2e::Desktop& desktop) {
-  const std::string tree = desktop.tool({"xwininfo", "-root", "-tree"}).out;
-  const std::size_t at = tree.find(" \"Tessilon\": ");
-  if (at == std::string::npos) return std::nullopt;
-  const std::size_t start = tree.rfind("0x", at);
-  return std::stoul(tree.substr(start, at - start), nullptr, 16);
 }
 
 TEST(Faults, LosingTheDisplayEndsTheProgramWithAMessageAndAFailureStatus) {
@@ -59,8 +53,7 @@ TEST(Faults, NoDisplayGivesOneLineAndAFailureStatus) {
   for (const Case& c : cases) {
     const e2e::CommandResult result = e2e::run_command(
         {TESSILON_BINARY},
-        e2e::Environment{{"DISPLAY", c.display}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}},
-        20s);
+        e2e::on_display(c.display), 20s);
     ASSERT_TRUE(result.finished) << c.what << ": still running";
     EXPECT_NE(result.status, 0) << c.what;
     EXPECT_LT(result.status, 128) << c.what;
@@ -91,11 +84,12 @@ TEST(Faults, ADamagedPictureIsARunTimeErrorNamingItsHolder) {
 
   // The message box holds the program until it is answered.
   if (run.program().running()) {
-    std::optional<WindowId> box;
-    e2e::wait_until([&] { return (box = message_box(run.desktop())).has_value(); }, 10s);
-    ASSERT_TRUE(box.has_value()) << "neither ended nor showed a message box";
-    EXPECT_TRUE(run.desktop().windows_named("^MORVADEN").empty()) << "the main window was shown";
-    run.xdotool({"windowfocus", std::to_string(*box), "sleep", "0.2", "key", "Return"});
+    std::vector<WindowId> boxes;
+    e2e::wait_until([&] { return !(boxes = run.desktop().windows_named(e2e::kMessageBoxPattern)).empty(); },
+                    10s);
+    ASSERT_FALSE(boxes.empty()) << "neither ended nor showed a message box";
+    EXPECT_TRUE(run.desktop().windows_named(e2e::kCaptionPattern).empty()) << "the main window was shown";
+    EXPECT_TRUE(run.desktop().key_to(boxes.front(), "Return")) << "xdotool could not answer the box";
   }
   const auto status = run.program().wait(10s);
   ASSERT_TRUE(status.has_value()) << "still running after the message box was answered";

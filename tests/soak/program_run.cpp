@@ -2,18 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 namespace tessilon::soak {
 
-std::string work_path(const std::string& name) {
-  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::filesystem::path dir = std::filesystem::path(SOAK_WORK_DIR) / test->test_suite_name() / test->name();
-  std::filesystem::create_directories(dir);
-  return (dir / name).string();
-}
+using namespace std::chrono_literals;
+
+std::string work_path(const std::string& name) { return e2e::work_dir_for_test(SOAK_WORK_DIR) + "/" + name; }
 
 long resident_kib(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -28,11 +24,7 @@ ProgramRun::ProgramRun(const std::vector<std::string>& command, const std::strin
     : log_path_(work_path(name + ".log")),
       server_(work_path("xvfb.log")),
       desktop_(server_.display()) {
-  program_ = std::make_unique<e2e::Child>(
-      command,
-      e2e::Environment{{"DISPLAY", server_.display()}, {"WAYLAND_DISPLAY", std::nullopt},
-                       {"SDL_VIDEODRIVER", std::nullopt}},
-      log_path_);
+  program_ = std::make_unique<e2e::Child>(command, e2e::on_display(server_.display()), log_path_);
 }
 
 WindowId ProgramRun::wait_for_window(std::chrono::milliseconds limit) {
@@ -40,9 +32,8 @@ WindowId ProgramRun::wait_for_window(std::chrono::milliseconds limit) {
   e2e::wait_until(
       [&] {
         if (!program_->running()) return true;
-        const auto found = e2e::run_command({"xdotool", "search", "--onlyvisible", "--name", kCaptionPattern},
-                                            e2e::Environment{{"DISPLAY", server_.display()}}, 5s);
-        if (found.status == 0 && !found.out.empty()) window = std::stoul(found.out);
+        const auto found = desktop_.windows_named(e2e::kCaptionPattern);
+        if (!found.empty()) window = found.front();
         return window != 0;
       },
       limit, 100ms);

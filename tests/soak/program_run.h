@@ -9,11 +9,12 @@
 
 #include "tests/e2e/desktop.h"
 #include "tests/e2e/process.h"
+#include "tests/e2e/viewer_session.h"
+#include "tests/e2e/work_dir.h"
 #include "tests/e2e/x_server.h"
 
 namespace tessilon::soak {
 
-using namespace std::chrono_literals;
 using e2e::WindowId;
 
 // A file path under this test's own work directory.
@@ -21,9 +22,6 @@ std::string work_path(const std::string& name);
 
 // The program's resident set in KiB, or -1 once it is gone.
 long resident_kib(pid_t pid);
-
-// The window whose caption the program sets, once it is mapped.
-inline constexpr const char* kCaptionPattern = "^MORVADEN Tessilon Lumbric";
 
 class ProgramRun {
  public:
@@ -36,7 +34,8 @@ class ProgramRun {
   e2e::Child& program() { return *program_; }
   std::string log() const { return e2e::read_file(log_path_); }
 
-  // Waits for the window to be mapped; 0 if it was not within `limit`.
+  // Waits for the window with the program's caption to be mapped; 0 if it
+  // was not within `limit` or the program ended first.
   WindowId wait_for_window(std::chrono::milliseconds limit);
 
   // Runs one xdotool command chain on the display.

@@ -4,16 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/soak/program_run.h"
 
 namespace tessilon::soak {
 namespace {
+
+using namespace std::chrono_literals;
 
 long env_number(const char* name, long fallback) {
   const char* value = std::getenv(name);
@@ -57,7 +61,7 @@ TEST(Soak, AMinuteOfRandomInputLeavesItRunningWithoutGrowingThenEscEndsIt) {
   ASSERT_GT(baseline, 0);
 
   std::vector<long> samples;
-  long actions = 0, clicks = 0, keys = 0, moves = 0;
+  long clicks = 0, keys = 0, moves = 0;
   auto last_click = e2e::Clock::now() - kClickGap;
   const auto end = e2e::Clock::now() + std::chrono::seconds(seconds);
   while (e2e::Clock::now() < end) {
@@ -79,7 +83,6 @@ TEST(Soak, AMinuteOfRandomInputLeavesItRunningWithoutGrowingThenEscEndsIt) {
       chain.insert(chain.end(), {"sleep", "0.003"});
     }
     run.xdotool(chain);
-    actions += static_cast<long>(chain.size());
     ASSERT_TRUE(run.program().running()) << "the program ended during the soak; its log:\n" << run.log();
     samples.push_back(resident_kib(pid));
   }

@@ -3,6 +3,7 @@
 // code (the allocations of system libraries are theirs to answer for).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -12,6 +13,8 @@
 
 namespace tessilon::soak {
 namespace {
+
+using namespace std::chrono_literals;
 
 // Memcheck's reports, each the lines from its headline to the blank line.
 std::vector<std::string> reports(const std::string& log) {
