@@ -5,16 +5,10 @@
 #include <vector>
 
 #include "tests/assets/asset_files.h"
+#include "tests/support/bmp_bytes.h"
 
 namespace tessilon::test {
 namespace {
-
-std::uint32_t u32(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
-std::uint16_t u16(const std::vector<std::uint8_t>& b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
-}
 
 // The palette rule, written out independently of the program's table.
 std::vector<std::uint8_t> palette_by_rule() {
@@ -49,21 +43,21 @@ TEST_P(AssetFormat, HeadersAreTheFrameForm) {
   ASSERT_GT(b.size(), 1078u);
   EXPECT_EQ(b[0], 'B');
   EXPECT_EQ(b[1], 'M');
-  EXPECT_EQ(u32(b, 2), b.size());
-  EXPECT_EQ(u16(b, 6), 0);
-  EXPECT_EQ(u16(b, 8), 0);
-  EXPECT_EQ(u32(b, 10), 1078u);
-  EXPECT_EQ(u32(b, 14), 40u);
-  EXPECT_EQ(u32(b, 18), 450u);
-  EXPECT_EQ(u32(b, 22), 500u);
-  EXPECT_EQ(u16(b, 26), 1);
-  EXPECT_EQ(u16(b, 28), 8);
-  EXPECT_EQ(u32(b, 30), 1u);
-  EXPECT_EQ(u32(b, 34), b.size() - 1078);
-  EXPECT_EQ(u32(b, 38), 0u);
-  EXPECT_EQ(u32(b, 42), 0u);
-  EXPECT_EQ(u32(b, 46), 256u);
-  EXPECT_EQ(u32(b, 50), 0u);
+  EXPECT_EQ(le32(b, 2), b.size());
+  EXPECT_EQ(le16(b, 6), 0);
+  EXPECT_EQ(le16(b, 8), 0);
+  EXPECT_EQ(le32(b, 10), 1078u);
+  EXPECT_EQ(le32(b, 14), 40u);
+  EXPECT_EQ(le32(b, 18), 450u);
+  EXPECT_EQ(le32(b, 22), 500u);
+  EXPECT_EQ(le16(b, 26), 1);
+  EXPECT_EQ(le16(b, 28), 8);
+  EXPECT_EQ(le32(b, 30), 1u);
+  EXPECT_EQ(le32(b, 34), b.size() - 1078);
+  EXPECT_EQ(le32(b, 38), 0u);
+  EXPECT_EQ(le32(b, 42), 0u);
+  EXPECT_EQ(le32(b, 46), 256u);
+  EXPECT_EQ(le32(b, 50), 0u);
   // Run-length encoding keeps each picture far below its 226,078 raw bytes.
   EXPECT_LT(b.size(), 80000u);
 }
@@ -85,28 +79,32 @@ TEST_P(AssetFormat, StreamWritesEveryPixelLineByLine) {
   int column = 0;
   int ends_of_line = 0;
   bool ended = false;
-  while (at + 1 < b.size() && !ended) {
-    const int n = b[at];
-    const int c = b[at + 1];
-    at += 2;
-    if (n > 0) {
-      column += n;
-      ASSERT_LE(column, 450) << "encoded run crosses the end of line " << line;
-    } else if (c == 0) {
-      ASSERT_EQ(column, 450) << "short line " << line;
-      ASSERT_LT(line, 499);
-      ++ends_of_line;
-      ++line;
-      column = 0;
-    } else if (c == 1) {
-      ended = true;
-    } else {
-      ASSERT_NE(c, 2) << "delta in the stream";
-      ASSERT_LE(at + c + (c & 1), b.size());
-      column += c;
-      ASSERT_LE(column, 450) << "absolute run crosses the end of line " << line;
-      at += static_cast<std::size_t>(c + (c & 1));
+  for (const Rle8Unit& unit : rle8_units(b, at)) {
+    at = unit.offset + unit.size;
+    switch (unit.kind) {
+      case Rle8Unit::Kind::kEncoded:
+        column += unit.pixels;
+        ASSERT_LE(column, 450) << "encoded run crosses the end of line " << line;
+        break;
+      case Rle8Unit::Kind::kEndOfLine:
+        ASSERT_EQ(column, 450) << "short line " << line;
+        ASSERT_LT(line, 499);
+        ++ends_of_line;
+        ++line;
+        column = 0;
+        break;
+      case Rle8Unit::Kind::kEndOfBitmap:
+        ended = true;
+        break;
+      case Rle8Unit::Kind::kDelta:
+        FAIL() << "delta in the stream";
+      case Rle8Unit::Kind::kAbsolute:
+        ASSERT_LE(at, b.size());
+        column += unit.pixels;
+        ASSERT_LE(column, 450) << "absolute run crosses the end of line " << line;
+        break;
     }
+    if (ended) break;
   }
   EXPECT_TRUE(ended);
   EXPECT_EQ(at, b.size()) << "end of bitmap is not the last two bytes";

@@ -6,6 +6,7 @@
 
 #include "frame_bmp.h"
 #include "platform/picture/bmp_rle8.h"
+#include "tests/support/bmp_bytes.h"
 
 namespace tessilon {
 namespace {
@@ -130,7 +131,7 @@ TEST(ReadPictureRecord, Faults) {
   expect_fault([&] { return read_picture_record(mark_not_zero); }, "mark");
 
   Bytes size_off = good;
-  test::set32(size_off, 4, test::get32(good, 4) - 2);
+  test::set32(size_off, 4, test::le32(good, 4) - 2);
   expect_fault([&] { return read_picture_record(size_off); }, "bfSize");
 
   Bytes trailing = good;
@@ -139,8 +140,8 @@ TEST(ReadPictureRecord, Faults) {
 
   // Record size and bfSize agree with each other but not with the bytes.
   Bytes both_big = good;
-  test::set32(both_big, 4, test::get32(good, 4) + 4);
-  test::set32(both_big, 10, test::get32(good, 10) + 4);
+  test::set32(both_big, 4, test::le32(good, 4) + 4);
+  test::set32(both_big, 10, test::le32(good, 10) + 4);
   expect_fault([&] { return read_picture_record(both_big); }, "size");
 
   expect_fault([&] { return read_picture_record(Bytes{'l', 't', 0}); }, "truncated");

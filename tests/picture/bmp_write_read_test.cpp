@@ -10,6 +10,7 @@
 
 #include "frame_bmp.h"
 #include "platform/picture/bmp_rle8.h"
+#include "tests/support/bmp_bytes.h"
 
 namespace tessilon {
 namespace {
@@ -30,27 +31,26 @@ struct StreamShape {
 };
 
 StreamShape shape_of(const Bytes& bmp) {
+  using Kind = test::Rle8Unit::Kind;
   StreamShape shape;
-  std::size_t at = test::kPixelDataOffset;
-  while (at + 1 < bmp.size()) {
-    const int first = bmp[at];
-    const int second = bmp[at + 1];
-    if (first != 0) {
-      shape.longest_encoded = std::max(shape.longest_encoded, first);
-      at += 2;
-    } else if (second == 0) {
-      ++shape.end_of_lines;
-      at += 2;
-    } else if (second == 1) {
-      ++shape.end_of_bitmaps;
-      shape.end_of_bitmap_offset = at;
-      at += 2;
-    } else if (second == 2) {
-      ++shape.deltas;
-      at += 4;
-    } else {
-      shape.absolute_lengths.push_back(second);
-      at += 2 + static_cast<std::size_t>(second + second % 2);
+  for (const test::Rle8Unit& unit : test::rle8_units(bmp, test::kPixelDataOffset)) {
+    switch (unit.kind) {
+      case Kind::kEncoded:
+        shape.longest_encoded = std::max(shape.longest_encoded, unit.pixels);
+        break;
+      case Kind::kEndOfLine:
+        ++shape.end_of_lines;
+        break;
+      case Kind::kEndOfBitmap:
+        ++shape.end_of_bitmaps;
+        shape.end_of_bitmap_offset = unit.offset;
+        break;
+      case Kind::kDelta:
+        ++shape.deltas;
+        break;
+      case Kind::kAbsolute:
+        shape.absolute_lengths.push_back(unit.pixels);
+        break;
     }
   }
   return shape;
@@ -196,9 +196,9 @@ TEST(WriteBmp, HeadersAreInTheFrameForm) {
       {"biClrUsed", 46, 256},       {"biClrImportant", 50, 0},
   };
   for (const Field& field : fields) {
-    EXPECT_EQ(test::get32(bmp, field.offset), field.value) << field.name;
+    EXPECT_EQ(test::le32(bmp, field.offset), field.value) << field.name;
   }
-  EXPECT_EQ(test::get32(bmp, 26), 1u | (8u << 16)) << "biPlanes 1, biBitCount 8";
+  EXPECT_EQ(test::le32(bmp, 26), 1u | (8u << 16)) << "biPlanes 1, biBitCount 8";
 }
 
 TEST(WriteBmp, PaletteIsStoredBlueGreenRedZero) {
@@ -236,7 +236,7 @@ TEST(PictureRecord, WrapsTheBmpAndReadsBack) {
   EXPECT_EQ(record[1], 't');
   EXPECT_EQ(record[2], 0);
   EXPECT_EQ(record[3], 0);
-  EXPECT_EQ(test::get32(record, 4), bmp.size());
+  EXPECT_EQ(test::le32(record, 4), bmp.size());
   EXPECT_TRUE(std::equal(bmp.begin(), bmp.end(), record.begin() + 8));
   EXPECT_EQ(read_picture_record(record).pixels, picture.pixels);
 }

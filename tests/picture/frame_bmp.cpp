@@ -4,12 +4,6 @@
 
 namespace tessilon::test {
 
-std::uint32_t get32(const Bytes& bytes, std::size_t offset) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i) value |= static_cast<std::uint32_t>(bytes[offset + i]) << (8 * i);
-  return value;
-}
-
 void set16(Bytes& bytes, std::size_t offset, std::uint32_t value) {
   bytes[offset] = static_cast<std::uint8_t>(value & 0xFF);
   bytes[offset + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);

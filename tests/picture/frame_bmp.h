@@ -32,7 +32,6 @@ Bytes concat(std::initializer_list<Bytes> parts);
 // A frame-sized picture with the frame palette, every pixel `entry`.
 Picture filled_picture(std::uint8_t entry);
 
-std::uint32_t get32(const Bytes& bytes, std::size_t offset);
 void set16(Bytes& bytes, std::size_t offset, std::uint32_t value);
 void set32(Bytes& bytes, std::size_t offset, std::uint32_t value);
 
