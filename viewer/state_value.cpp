@@ -16,9 +16,9 @@ Kind Widest(const StateValue& a, const StateValue& b) {
   return std::max(kind_of(a), kind_of(b));
 }
 
-std::int64_t WholeNumber(const StateValue& v) {
-  return static_cast<std::int64_t>(std::nearbyint(v.number()));
-}
+// A float takes part as the whole number ToInt32 gives, and fails as it does
+// when no 32-bit integer holds it (NaN included).
+std::int64_t WholeNumber(const StateValue& v) { return v.ToInt32(); }
 
 StateValue Integer(Kind kind, std::int64_t number) {
   if (kind == Kind::kInt16 && number >= INT16_MIN && number <= INT16_MAX) {

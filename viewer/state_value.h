@@ -56,13 +56,16 @@ class StateValue {
   }
 
   // Conversion to a 32-bit integer; floats round to nearest, ties to even.
+  // A float no 32-bit integer holds (NaN, an infinity, or beyond the range)
+  // throws std::overflow_error: a run-time error, never a wrapped number.
   std::int32_t ToInt32() const;
 
   friend StateValue operator+(const StateValue& a, const StateValue& b);
   friend StateValue operator-(const StateValue& a, const StateValue& b);
   friend StateValue operator*(const StateValue& a, const StateValue& b);
   // Remainder: the quotient truncates toward zero, the result has the sign of
-  // the dividend. Floats are rounded to whole numbers first.
+  // the dividend. Floats are first converted as by ToInt32(), and fail as it
+  // does.
   friend StateValue operator%(const StateValue& a, const StateValue& b);
 
   // Comparisons are by number across kinds.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/unit/viewer_fixture.h"
 
 namespace tessilon::testing {
@@ -31,8 +33,14 @@ TEST(StateValue, ArithmeticKeepsKindsAsTheRulesNeed) {
       {"16-bit minus empty", I16(1) - kEmpty, Kind::kInt16, 1},
       {"(l + 1) - m - mm with a flag", I16(5) + I16(1) - I16(1) - I16(0), Kind::kInt16, 5},
       {"empty minus 16-bit", kEmpty - I16(1), Kind::kInt16, -1},
+      {"16-bit underflow widens to 32-bit", I16(-32768) - I16(1), Kind::kInt32, -32769},
+      {"16-bit difference past the top widens", I16(32767) - I16(-1), Kind::kInt32, 32768},
       {"hl x 18", I16(1) * I16(18), Kind::kInt16, 18},
       {"empty x 18", kEmpty * I16(18), Kind::kInt16, 0},
+      {"16-bit product past the range widens", I16(200) * I16(200), Kind::kInt32, 40000},
+      {"negative 16-bit product past the range widens", I16(-32768) * I16(2), Kind::kInt32, -65536},
+      {"float rem 18 rounds first", F32(37.5f) % I16(18), Kind::kInt32, 2},
+      {"the largest float below 2^31 rem 18", F32(2147483520.0f) % I16(18), Kind::kInt32, 2147483520 % 18},
       {"35 rem 18", I16(35) % I16(18), Kind::kInt16, 17},
       {"18 rem 18 wraps to 0", I16(18) % I16(18), Kind::kInt16, 0},
       {"empty rem 18", kEmpty % I16(18), Kind::kInt16, 0},
@@ -46,6 +54,23 @@ TEST(StateValue, ArithmeticKeepsKindsAsTheRulesNeed) {
 }
 
 TEST(StateValue, RemainderByZeroIsAnError) { EXPECT_THROW(I16(3) % kEmpty, std::domain_error); }
+
+// A float that no 32-bit integer holds is a run-time error wherever it must
+// become an integer, never a wrapped or undefined number.
+TEST(StateValue, FloatsNoIntegerHoldsAreAnErrorWhereAnIntegerIsNeeded) {
+  const float kNaN = std::numeric_limits<float>::quiet_NaN();
+  const float kInfinity = std::numeric_limits<float>::infinity();
+  const float kTooBig[] = {1e30f, -1e30f, 2147483648.0f, -2147483904.0f, kNaN, kInfinity, -kInfinity};
+  for (const float x : kTooBig) {
+    EXPECT_THROW(F32(x).ToInt32(), std::overflow_error) << x;
+    EXPECT_THROW(F32(x) % I16(18), std::overflow_error) << x << " rem 18";
+    EXPECT_THROW(I16(18) % F32(x), std::overflow_error) << "18 rem " << x;
+  }
+  // The ends of the range still convert.
+  EXPECT_EQ(F32(-2147483648.0f).ToInt32(), INT32_MIN);
+  EXPECT_EQ(F32(2147483520.0f).ToInt32(), 2147483520);
+  EXPECT_EQ(F32(2.5f).ToInt32(), 2);  // ties to even
+}
 
 TEST(StateValue, ComparesByNumberAcrossKinds) {
   struct Case {
