@@ -22,6 +22,9 @@ class PictureError : public std::runtime_error {
 // pixels at offset 1078; a colour count of 0 stands for 256); every pixel
 // must be written and end of bitmap must be the file's last two bytes.
 // Anything else throws PictureError. Never reads outside `record`.
+// biXPelsPerMeter, biYPelsPerMeter and biClrImportant may hold any value:
+// they are hints for printing and for palette-limited displays, and change
+// no pixel of the picture, so the reader does not look at them.
 Picture read_picture_record(std::span<const std::uint8_t> record);
 
 // The same checks and decoding on a bare BMP file.

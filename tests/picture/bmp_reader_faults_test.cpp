@@ -46,6 +46,9 @@ Bytes with16(std::size_t offset, std::uint32_t value) {
 
 Bytes stream(std::initializer_list<Bytes> parts) { return test::frame_bmp(test::concat(parts)); }
 
+// Every header field but three is checked here; biXPelsPerMeter,
+// biYPelsPerMeter and biClrImportant are accepted with any value on purpose
+// (AcceptsFieldsThatChangeNoPixel below).
 std::vector<BmpFault> bmp_faults() {
   return {
       {"short_file", [] { return Bytes{'B', 'M', 0, 0}; }, "truncated"},
@@ -115,8 +118,33 @@ TEST(ReadBmp, UnwrittenPixelsAreNamedByTopmostRowThenColumn) {
   expect_fault([&] { return read_bmp(test::frame_bmp(whole_line_missing)); }, "row 496, column 0");
 }
 
-TEST(ReadBmp, AcceptsColourCountZeroMeaning256) {
-  EXPECT_NO_THROW(read_bmp(with32(46, 0)));
+// Not faults, on purpose: header fields that change no pixel. Each variant
+// decodes to exactly the picture of the frame form.
+TEST(ReadBmp, AcceptsFieldsThatChangeNoPixel) {
+  struct Accepted {
+    const char* field;
+    std::size_t offset;
+    std::uint32_t value;
+  };
+  const Accepted kAccepted[] = {
+      {"biClrUsed 0, meaning 256", 46, 0},
+      {"biXPelsPerMeter (72 dpi)", 38, 2835},
+      {"biYPelsPerMeter (72 dpi)", 42, 2835},
+      {"biXPelsPerMeter, any value", 38, 0xFFFFFFFFu},
+      {"biYPelsPerMeter, any value", 42, 0x80000000u},
+      {"biClrImportant 16", 50, 16},
+      {"biClrImportant 256", 50, 256},
+      {"biClrImportant beyond the palette", 50, 100000},
+  };
+  const Picture expected = read_bmp(valid());
+  for (const Accepted& a : kAccepted) {
+    SCOPED_TRACE(a.field);
+    Picture read;
+    ASSERT_NO_THROW(read = read_bmp(with32(a.offset, a.value)));
+    EXPECT_EQ(read.pixels, expected.pixels);
+    EXPECT_EQ(read.palette, expected.palette);
+    ASSERT_NO_THROW(read_picture_record(make_picture_record(with32(a.offset, a.value))));
+  }
 }
 
 TEST(ReadPictureRecord, Faults) {
