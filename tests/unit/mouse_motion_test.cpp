@@ -53,6 +53,8 @@ TEST(MouseMotion, InModeOneEachMotionStepsByItsDirection) {
   struct Step {
     float y;
     int command;
+    // Before the motion: leave mode 1, move in mode 0 (to Y = 1), enter again.
+    bool reenter = false;
   };
   const Step steps[] = {
       {3.0f, 2},              // first motion: Y against an empty yyy, i.e. 0
@@ -60,8 +62,17 @@ TEST(MouseMotion, InModeOneEachMotionStepsByItsDirection) {
       {3.0f - 0.0390625f, -2},  // one row up
       {10.0f, 2},
       {-0.5f, -2},
+      {8.0f, 2},
+      {5.0f, -2, true},  // against the 8 left from before, not the mode-0 Y or 0
+      {5.5f, 2, true},
   };
   for (const Step& s : steps) {
+    if (s.reenter) {
+      v.window.Picture1_Click();
+      Move(v.window, 5.0f, 1.0f);
+      v.window.Picture1_Click();
+      ASSERT_TRUE(Holds(v.window.nm, Kind::kInt16, 1));
+    }
     Move(v.window, 5.0f, s.y);
     EXPECT_TRUE(Holds(v.window.n, Kind::kInt16, s.command)) << "y " << s.y;
     EXPECT_TRUE(Holds(v.window.k, Kind::kInt16, 10000));

@@ -95,14 +95,35 @@ TEST(Startup, KeyThenClickDuringTheFillingSurvivesInTheSavedRunState) {
   EXPECT_EQ(v.platform.shown_entries(), (std::vector<int>{0, 1, 2, 0, 17}));
 }
 
-TEST(Startup, OneClickDuringTheFillingSavesEmptyValuesThatLaterStandStill) {
-  ScriptedViewer v;
-  v.platform.at_call(1, {Click{}});
-  v.platform.after_tick(2, {Click{}});  // restores an empty n, m, mm
-  ASSERT_TRUE(v.run_ticks(5).finished);
-  EXPECT_TRUE(IsEmpty(v.window.n));
-  EXPECT_TRUE(IsEmpty(v.window.m));
-  EXPECT_EQ(v.platform.shown_entries(), (std::vector<int>{0, 1, 2, 2, 2, 2}));
+TEST(Startup, ClicksDuringTheFilling) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, std::vector<Event>>> filling;  // call, events
+    std::vector<Event> after_tick_2;
+    std::vector<int> entries;
+    std::optional<int> n;  // after the run; nullopt: empty
+    int nm;
+  };
+  const Case cases[] = {
+      {"one click saves empty values; restored, they stand still",
+       {{1, {Click{}}}}, {Click{}}, {0, 1, 2, 2, 2, 2}, std::nullopt, 0},
+      {"two clicks in one call: mode 0, nothing outlasts the start-up assignments",
+       {{1, {Click{}, Click{}}}}, {MouseMove{1.0f, 1.0f}}, {0, 1, 2, 3, 4, 5}, 1, 0},
+      {"two clicks in different calls: the same",
+       {{1, {Click{}}}, {20, {Click{}}}}, {MouseMove{1.0f, 1.0f}}, {0, 1, 2, 3, 4, 5}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedViewer v;
+    for (const auto& [call, events] : c.filling) v.platform.at_call(call, events);
+    v.platform.after_tick(2, c.after_tick_2);
+    ASSERT_TRUE(v.run_ticks(5).finished);
+    EXPECT_EQ(v.platform.shown_entries(), c.entries);
+    EXPECT_TRUE(c.n ? Holds(v.window.n, Kind::kInt16, *c.n) : IsEmpty(v.window.n));
+    EXPECT_TRUE(IsEmpty(v.window.m));
+    EXPECT_TRUE(IsEmpty(v.window.mm));
+    EXPECT_TRUE(Holds(v.window.nm, Kind::kInt16, c.nm));
+  }
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ TEST(TickLoop, StepCommandsStepWithoutARunFlagAndHoldWithOne) {
        {{1, '/'}, {2, '-'}, {4, '+'}}, 6, {0, 1, 0, 16, 15, 17, 0}},
       {"a flag set: the step command holds and stops",
        {{2, '+'}, {3, '*'}, {5, '-'}, {6, '/'}}, 8, {0, 1, 2, 4, 4, 4, 2, 2, 2}},
+      {"-1 while running backwards: two back again", {{1, '-'}, {3, '-'}}, 5, {0, 1, 17, 16, 14, 13}},
+      {"3 while running forwards: two on again", {{1, '+'}, {3, '+'}}, 5, {0, 1, 3, 4, 6, 7}},
       {"two commands in one pause: only the later acts", {{2, '-'}, {2, '/'}}, 4, {0, 1, 2, 1, 1}},
       {"a command typed twice before a tick acts once", {{1, '/'}, {2, '*'}, {2, '*'}}, 4, {0, 1, 0, 1, 1}},
       {"a set switch while stopped: the same position in the other set",
