@@ -1,46 +1,45 @@
 #include "platform/sdl/icon.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace tessilon::sdl {
 namespace {
 
-struct Rgba {
-  Uint8 r, g, b, a;
-};
+constexpr IconPixel kClear{0, 0, 0, 0};
+constexpr IconPixel kBlack{0, 0, 0, 255};
+constexpr IconPixel kWhite{255, 255, 255, 255};
+constexpr IconPixel kGrey{192, 192, 192, 255};
+constexpr IconPixel kDarkGrey{128, 128, 128, 255};
+constexpr IconPixel kRed{255, 0, 0, 255};
+constexpr IconPixel kGreen{0, 128, 0, 255};
+constexpr IconPixel kBlue{0, 0, 255, 255};
+constexpr IconPixel kYellow{255, 255, 0, 255};
 
-constexpr Rgba kBlack{0, 0, 0, 255};
-constexpr Rgba kWhite{255, 255, 255, 255};
-constexpr Rgba kGrey{192, 192, 192, 255};
-constexpr Rgba kDarkGrey{128, 128, 128, 255};
-constexpr Rgba kRed{255, 0, 0, 255};
-constexpr Rgba kGreen{0, 128, 0, 255};
-constexpr Rgba kBlue{0, 0, 255, 255};
-constexpr Rgba kYellow{255, 255, 0, 255};
-
-// Shapes painted in order, later ones over earlier ones.
+// Shapes painted in order, later ones over earlier ones, on a 32-unit grid.
 enum class Shape { kDisc, kRing, kBar };
 
 struct Stroke {
   Shape shape;
   float x0, y0, x1, y1;  // disc and ring: centre and radius in x1; bar: ends
   float width;           // ring and bar thickness
-  Rgba colour;
+  IconPixel colour;
+  IconPixel two_colour;  // in the black-and-white picture
 };
 
 constexpr std::array<Stroke, 11> kStrokes = {{
-    {Shape::kBar, 2, 29, 29, 29, 3.0f, kDarkGrey},      // base plate
-    {Shape::kDisc, 19, 19, 8.5f, 0, 0, kGreen},          // rear cam
-    {Shape::kRing, 19, 19, 8.5f, 0, 1.0f, kBlack},
-    {Shape::kDisc, 13, 20, 8.5f, 0, 0, kRed},            // front cam
-    {Shape::kRing, 13, 20, 8.5f, 0, 1.0f, kBlack},
-    {Shape::kDisc, 16, 20, 2.5f, 0, 0, kYellow},         // shaft
-    {Shape::kRing, 16, 20, 2.5f, 0, 1.0f, kBlack},
-    {Shape::kBar, 3, 5, 29, 7, 3.0f, kBlue},             // lever
-    {Shape::kDisc, 14, 9, 3.0f, 0, 0, kGrey},            // roller on the cam
-    {Shape::kRing, 14, 9, 3.0f, 0, 1.0f, kBlack},
-    {Shape::kDisc, 3, 5, 2.5f, 0, 0, kWhite},            // lever pivot
+    {Shape::kBar, 2, 29, 29, 29, 3.0f, kDarkGrey, kBlack},  // base plate
+    {Shape::kDisc, 19, 19, 8.5f, 0, 0, kGreen, kWhite},     // rear cam
+    {Shape::kRing, 19, 19, 8.5f, 0, 1.0f, kBlack, kBlack},
+    {Shape::kDisc, 13, 20, 8.5f, 0, 0, kRed, kWhite},       // front cam
+    {Shape::kRing, 13, 20, 8.5f, 0, 1.0f, kBlack, kBlack},
+    {Shape::kDisc, 16, 20, 2.5f, 0, 0, kYellow, kBlack},    // shaft
+    {Shape::kRing, 16, 20, 2.5f, 0, 1.0f, kBlack, kBlack},
+    {Shape::kBar, 3, 5, 29, 7, 3.0f, kBlue, kBlack},        // lever
+    {Shape::kDisc, 14, 9, 3.0f, 0, 0, kGrey, kWhite},       // roller on the cam
+    {Shape::kRing, 14, 9, 3.0f, 0, 1.0f, kBlack, kBlack},
+    {Shape::kDisc, 3, 5, 2.5f, 0, 0, kWhite, kWhite},       // lever pivot
 }};
 
 float distance_to_bar(float x, float y, const Stroke& bar) {
@@ -52,39 +51,44 @@ float distance_to_bar(float x, float y, const Stroke& bar) {
   return std::hypot(x - (bar.x0 + t * dx), y - (bar.y0 + t * dy));
 }
 
-bool covers(const Stroke& stroke, float x, float y) {
+// Whether the stroke covers the grid point (x, y); `pixel` is the size of one
+// pixel on the grid, the least a line may be thick so that it stays unbroken.
+bool covers(const Stroke& stroke, float x, float y, float pixel) {
+  const float width = std::max(stroke.width, pixel);
   switch (stroke.shape) {
     case Shape::kDisc:
       return std::hypot(x - stroke.x0, y - stroke.y0) <= stroke.x1;
     case Shape::kRing: {
       const float d = std::hypot(x - stroke.x0, y - stroke.y0);
-      return d <= stroke.x1 + 0.5f && d >= stroke.x1 + 0.5f - stroke.width;
+      return d <= stroke.x1 + 0.5f && d >= stroke.x1 + 0.5f - width;
     }
     case Shape::kBar:
-      return distance_to_bar(x, y, stroke) <= stroke.width / 2;
+      return distance_to_bar(x, y, stroke) <= width / 2;
   }
   return false;
 }
 
-}  // namespace
-
-SDL_Surface* make_icon() {
-  SDL_Surface* icon =
-      SDL_CreateRGBSurfaceWithFormat(0, kIconSize, kIconSize, 32, SDL_PIXELFORMAT_RGBA32);
-  if (icon == nullptr) return nullptr;
-  for (int row = 0; row < kIconSize; ++row) {
-    auto* line = reinterpret_cast<Rgba*>(static_cast<Uint8*>(icon->pixels) + row * icon->pitch);
-    for (int column = 0; column < kIconSize; ++column) {
-      Rgba pixel{0, 0, 0, 0};
-      const float x = static_cast<float>(column) + 0.5f;
-      const float y = static_cast<float>(row) + 0.5f;
+IconPicture paint(int size, bool two_colour) {
+  constexpr float kGrid = 32.0f;
+  const float pixel = kGrid / static_cast<float>(size);
+  IconPicture picture{size, std::vector<IconPixel>(static_cast<std::size_t>(size * size), kClear)};
+  for (int row = 0; row < size; ++row) {
+    for (int column = 0; column < size; ++column) {
+      const float x = (static_cast<float>(column) + 0.5f) * pixel;
+      const float y = (static_cast<float>(row) + 0.5f) * pixel;
+      IconPixel& out = picture.pixels[static_cast<std::size_t>(row * size + column)];
       for (const Stroke& stroke : kStrokes) {
-        if (covers(stroke, x, y)) pixel = stroke.colour;
+        if (covers(stroke, x, y, pixel)) out = two_colour ? stroke.two_colour : stroke.colour;
       }
-      line[column] = pixel;
     }
   }
-  return icon;
+  return picture;
 }
+
+}  // namespace
+
+IconPicture colour_icon(int size) { return paint(size, false); }
+
+IconPicture two_colour_icon() { return paint(32, true); }
 
 }  // namespace tessilon::sdl

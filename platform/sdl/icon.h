@@ -1,14 +1,32 @@
-// The program's icon: two cams on one shaft under a lever with its roller,
-// drawn in the 16-colour palette's colours.
+// The program's icon: two cams on one shaft under a lever with its roller.
+// One icon in three pictures: 32 x 32 and 16 x 16 in colours of the standard
+// sixteen-colour palette, and 32 x 32 in two colours, black and white. It
+// needs no window system, so the build's PNG writer draws it too.
 #pragma once
 
-#include <SDL.h>
+#include <cstdint>
+#include <vector>
 
 namespace tessilon::sdl {
 
-inline constexpr int kIconSize = 32;
+struct IconPixel {
+  std::uint8_t r, g, b, a;  // a: 0 transparent, 255 opaque
+  bool operator==(const IconPixel&) const = default;
+};
 
-// A new 32 x 32 RGBA surface holding the icon, or null if SDL cannot make one.
-SDL_Surface* make_icon();
+// One picture of the icon: size x size pixels, the top row first.
+struct IconPicture {
+  int size = 0;
+  std::vector<IconPixel> pixels;
+};
+
+// The sizes of the colour pictures.
+inline constexpr int kIconSizes[] = {16, 32};
+
+// The sixteen-colour picture, `size` pixels square (16 or 32).
+IconPicture colour_icon(int size);
+
+// The two-colour picture, 32 x 32: each opaque pixel black or white.
+IconPicture two_colour_icon();
 
 }  // namespace tessilon::sdl

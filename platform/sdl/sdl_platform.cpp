@@ -60,6 +60,19 @@ std::vector<HolderPicture> read_holder_pictures(HolderRecords records, int count
   return pictures;
 }
 
+// Every picture of the icon where the window system takes them; elsewhere
+// SDL's one picture, the 32 x 32 colour one.
+void set_icon(SDL_Window* window) {
+  if (sdl::set_icon_pictures(window)) return;
+  sdl::IconPicture picture = sdl::colour_icon(32);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.size,
+                                                         picture.size, 32, picture.size * 4,
+                                                         SDL_PIXELFORMAT_RGBA32);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords records)
@@ -77,10 +90,7 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
     return;
   }
   sdl::exit_when_display_lost(w.sdl_window);
-  if (SDL_Surface* icon = sdl::make_icon()) {
-    SDL_SetWindowIcon(w.sdl_window, icon);
-    SDL_FreeSurface(icon);
-  }
+  set_icon(w.sdl_window);
   const SDL_Surface* surface = SDL_GetWindowSurface(w.sdl_window);
   if (surface == nullptr) {
     w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(sdl::kWindowName),

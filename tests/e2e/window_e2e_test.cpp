@@ -59,7 +59,15 @@ TEST(TheWindow, OpensCentredFixedAndRunsSetZeroInASunkenBoxTakingKeysAtOnce) {
   EXPECT_NE(size_hints.find("maximum size: 454 by 503"), std::string::npos) << size_hints;
   // Functions: move only; decorations: border and title.
   EXPECT_EQ(desktop.property(window, "_MOTIF_WM_HINTS"), "0x3, 0x4, 0xa, 0x0, 0x0");
-  EXPECT_NE(desktop.property(window, "_NET_WM_ICON").find("Icon (32 x 32)"), std::string::npos);
+  // The icon: both colour pictures, and the two-colour one as bitmap and mask.
+  const std::string icon = desktop.property(window, "_NET_WM_ICON");
+  for (const char* picture : {"Icon (16 x 16)", "Icon (32 x 32)"}) {
+    EXPECT_NE(icon.find(picture), std::string::npos) << picture << " missing in " << icon;
+  }
+  const std::string wm_hints = desktop.property(window, "WM_HINTS");
+  for (const char* hint : {"bitmap id # to use for icon", "bitmap id # of mask for icon"}) {
+    EXPECT_NE(wm_hints.find(hint), std::string::npos) << wm_hints;
+  }
 
   // It runs: set 0, several positions, each frame whole and exact at (2, 2).
   std::set<int> positions;

@@ -1,15 +1,15 @@
-// Build step: writes the window's icon, as the program draws it, to a PNG
-// file for the desktop's icon theme.
+// Build step: writes one of the window's icon pictures, as the program draws
+// it, to a PNG file for the desktop's icon theme.
 //
-//   icon_png <output.png>
+//   icon_png <size> <output.png>      size: 16 or 32
 //
-// The PNG is uncompressed (stored deflate blocks): the icon is 32 x 32.
+// The PNG is uncompressed (stored deflate blocks): the icon is tiny.
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -74,45 +74,37 @@ Bytes zlib_stored(const Bytes& raw) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fputs("usage: icon_png <output.png>\n", stderr);
+  const std::string size_text = argc == 3 ? argv[1] : "";
+  const auto& sizes = tessilon::sdl::kIconSizes;
+  const auto size = std::find_if(std::begin(sizes), std::end(sizes),
+                                 [&](int s) { return std::to_string(s) == size_text; });
+  if (size == std::end(sizes)) {
+    std::fputs("usage: icon_png 16|32 <output.png>\n", stderr);
     return 2;
   }
-  SDL_Surface* icon = tessilon::sdl::make_icon();
-  if (icon == nullptr) {
-    std::fprintf(stderr, "icon_png: cannot draw the icon: %s\n", SDL_GetError());
-    return 1;
-  }
-  const int width = icon->w;
-  const int height = icon->h;
+  const tessilon::sdl::IconPicture icon = tessilon::sdl::colour_icon(*size);
   Bytes raw;  // each row: filter type 0, then R, G, B, A per pixel
-  SDL_LockSurface(icon);
-  for (int row = 0; row < height; ++row) {
+  for (int row = 0; row < icon.size; ++row) {
     raw.push_back(0);
-    for (int column = 0; column < width; ++column) {
-      Uint32 pixel = 0;
-      std::memcpy(&pixel, static_cast<const Uint8*>(icon->pixels) + row * icon->pitch + column * 4, 4);
-      Uint8 r = 0, g = 0, b = 0, a = 0;
-      SDL_GetRGBA(pixel, icon->format, &r, &g, &b, &a);
-      raw.insert(raw.end(), {r, g, b, a});
+    for (int column = 0; column < icon.size; ++column) {
+      const auto& p = icon.pixels[static_cast<std::size_t>(row * icon.size + column)];
+      raw.insert(raw.end(), {p.r, p.g, p.b, p.a});
     }
   }
-  SDL_UnlockSurface(icon);
-  SDL_FreeSurface(icon);
 
   Bytes png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   Bytes header;
-  put32(header, static_cast<std::uint32_t>(width));
-  put32(header, static_cast<std::uint32_t>(height));
+  put32(header, static_cast<std::uint32_t>(icon.size));
+  put32(header, static_cast<std::uint32_t>(icon.size));
   header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter set, no interlace
   chunk(png, "IHDR", header);
   chunk(png, "IDAT", zlib_stored(raw));
   chunk(png, "IEND", {});
 
-  std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+  std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   if (!out) {
-    std::fprintf(stderr, "icon_png: cannot write %s\n", argv[1]);
+    std::fprintf(stderr, "icon_png: cannot write %s\n", argv[2]);
     return 1;
   }
   return 0;
