@@ -3,6 +3,8 @@
 // unwinds and the window system is shut down before the process exits.
 #pragma once
 
+#include <string>
+
 #include "platform/platform.h"
 
 namespace tessilon::sdl {
@@ -13,9 +15,15 @@ struct ErrorRaised {
   RuntimeError error;
 };
 
+// The X server refused a request, e.g. because the window is gone: one line.
+struct WindowSystemFailed {
+  std::string what;
+};
+
 // Process exit statuses.
 inline constexpr int kExitEnded = 0;
 inline constexpr int kExitRuntimeError = 1;
 inline constexpr int kExitNoDisplay = 2;
+inline constexpr int kExitWindowSystem = 3;
 
 }  // namespace tessilon::sdl

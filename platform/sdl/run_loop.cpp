@@ -9,6 +9,7 @@
 #include "platform/sdl/platform_window.h"
 #include "platform/sdl/program_exit.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/x11_window.h"
 
 namespace tessilon {
 namespace {
@@ -27,8 +28,16 @@ bool is_ours(const sdl::WindowState& w, Uint32 window_id) {
   platform.end_now();
 }
 
+// A request the X server refused (the window destroyed by another client)
+// ends the program as a lost display does: one line, a status of its own.
+void check_window_system(const sdl::WindowState& w) {
+  std::string failure = sdl::protocol_failure(w.sdl_window);
+  if (!failure.empty()) throw sdl::WindowSystemFailed{std::move(failure)};
+}
+
 void present(SdlPlatform& platform, sdl::WindowState& w) {
   if (!w.box->present(w.sdl_window)) {
+    check_window_system(w);  // a refused request says more
     platform.raise_error(RuntimeError{ErrorNumber::kPlatformFailure, "Picture1",
                                       "cannot draw on the screen: " + sdl::sdl_error()});
   }
@@ -131,6 +140,7 @@ void wait_for_activation(SdlPlatform& platform, sdl::WindowState& w) {
       if (event.type == SDL_WINDOWEVENT && window_event(platform, w, event.window)) active = true;
     }
     present(platform, w);
+    check_window_system(w);
     if (active) return;
     SDL_Delay(1);
   }
@@ -158,6 +168,7 @@ void SdlPlatform::process_events() {
     dispatch(*this, w, event);
   }
   present(*this, w);
+  check_window_system(w);
 }
 
 int SdlPlatform::run() {
@@ -181,6 +192,9 @@ int SdlPlatform::run() {
     }
   } catch (const sdl::ProgramEnd&) {
     return sdl::kExitEnded;
+  } catch (const sdl::WindowSystemFailed& failed) {
+    std::fprintf(stderr, "tessilon: %s\n", failed.what.c_str());
+    return sdl::kExitWindowSystem;
   } catch (const sdl::ErrorRaised& raised) {
     report(w, raised.error);
   } catch (const std::exception& failure) {

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "platform/sdl/x11_window.h"
+
 namespace tessilon::sdl {
 namespace {
 
@@ -62,6 +64,7 @@ VideoSession::VideoSession() {
   // A default only: the user's SDL_VIDEODRIVER still wins.
   if (!wayland_possible()) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
 
+  record_protocol_errors();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     failure_ = "cannot open a display (" + where() + "): " + SDL_GetError();
     return;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/icon.h"
@@ -83,6 +84,27 @@ void set_two_colour_icon(Display* display, Window xwindow) {
   XFree(hints);
 }
 
+struct ProtocolError {
+  bool seen = false;
+  int error_code = 0;
+  int request_code = 0;
+  int minor_code = 0;
+  XID resource = 0;
+};
+
+// Xlib's error handler is given nothing of ours, so the first error waits
+// here until the platform looks.
+ProtocolError first_protocol_error;
+
+// Makes no Xlib call, as an error handler must not: it only takes note.
+int note_protocol_error(Display*, XErrorEvent* event) {
+  if (!first_protocol_error.seen) {
+    first_protocol_error = {true, event->error_code, event->request_code, event->minor_code,
+                            event->resourceid};
+  }
+  return 0;
+}
+
 int display_lost(Display*) {
   std::fputs("tessilon: the connection to the display was lost\n", stderr);
   std::_Exit(kExitNoDisplay);
@@ -114,6 +136,25 @@ bool set_icon_pictures(SDL_Window* window) {
   set_two_colour_icon(display, xwindow);
   XFlush(display);
   return true;
+}
+
+void record_protocol_errors() { XSetErrorHandler(note_protocol_error); }
+
+std::string protocol_failure(SDL_Window* window) {
+  const ProtocolError& error = first_protocol_error;
+  if (!error.seen) return {};
+  Display* display = nullptr;
+  Window xwindow = 0;
+  const bool x11 = window != nullptr && x11_of(window, display, xwindow);
+  const bool window_gone = error.error_code == BadWindow || error.error_code == BadDrawable;
+  if (x11 && window_gone && error.resource == xwindow) {
+    return "the window was destroyed by another program";
+  }
+  std::array<char, 160> text{};
+  if (x11) XGetErrorText(display, error.error_code, text.data(), static_cast<int>(text.size()));
+  return "the X server refused a request (" + std::string(text.data()) + ", error " +
+         std::to_string(error.error_code) + ", request " + std::to_string(error.request_code) +
+         "." + std::to_string(error.minor_code) + ")";
 }
 
 void exit_when_display_lost(SDL_Window* window) {
