@@ -1,0 +1,166 @@
+// Edges of the real window that the scripted platform cannot show: where the
+// mouse's Y = 0 lies, one activation however often the window is mapped and
+// focused again, and input that comes while the frame table fills.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "tests/e2e/viewer_session.h"
+
+namespace tessilon::e2e {
+namespace {
+
+using std::chrono::milliseconds;
+
+constexpr milliseconds kChangeLimit{15000};
+
+// The frame `by` positions on from `from`, in the same set.
+auto frame_at(const FrameOnShow& from, int by) {
+  return [=](const FrameOnShow& f) {
+    return f.set == from.set && f.position == ((from.position + by) % 18 + 18) % 18;
+  };
+}
+
+bool runs(const std::function<std::optional<FrameOnShow>()>& frame_now) {
+  std::set<int> positions;
+  return wait_until(
+      [&] {
+        if (const auto frame = frame_now()) positions.insert(frame->position);
+        return positions.size() >= 4;
+      },
+      kChangeLimit);
+}
+
+// Fresh program, stopped with "/"; a click into mouse-step mode with `yyy`
+// still empty; then one motion to a client row. Y = 0 is the frame's top
+// row, client row 2: there the motion steps on; one row above, Y < 0 steps
+// back.
+struct FirstStep {
+  int client_row;
+  int by;
+};
+
+void PrintTo(const FirstStep& s, std::ostream* out) { *out << "client row " << s.client_row; }
+
+class WhereYIsZero : public testing::TestWithParam<FirstStep> {};
+
+TEST_P(WhereYIsZero, TheFirstMotionInMouseStepModeStepsByTheSignOfY) {
+  ViewerSession session;
+  ASSERT_NE(session.window(), 0u);
+  Desktop& desktop = session.desktop();
+  const auto geometry = desktop.geometry(session.window());
+  ASSERT_TRUE(geometry.has_value());
+
+  desktop.type("/");
+  const auto stopped = session.standing_frame();
+  ASSERT_TRUE(stopped.has_value());
+  desktop.move_pointer(geometry->x + 200, geometry->y + 150);
+  desktop.click(1);
+  desktop.move_pointer(geometry->x + 200, geometry->y + GetParam().client_row);
+  const auto shown = session.wait_for_frame(frame_at(*stopped, GetParam().by), kChangeLimit);
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_EQ(session.standing_frame(), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WhereYIsZero,
+                         testing::Values(FirstStep{1, -1}, FirstStep{2, 1}),
+                         [](const testing::TestParamInfo<FirstStep>& param_info) {
+                           return "ClientRow" + std::to_string(param_info.param.client_row);
+                         });
+
+// The window is activated once: unmapping, mapping and focusing it again
+// neither restarts the filling nor the run; the stopped frame stays, and the
+// next command acts on it.
+TEST(Activation, OnlyTheFirstCountsAcrossUnmapMapAndFocus) {
+  ViewerSession session;
+  ASSERT_NE(session.window(), 0u);
+  Desktop& desktop = session.desktop();
+  const std::string window = std::to_string(session.window());
+
+  desktop.type("/");
+  const auto stopped = session.standing_frame();
+  ASSERT_TRUE(stopped.has_value());
+  for (int cycle = 1; cycle <= 3; ++cycle) {
+    SCOPED_TRACE("cycle " + std::to_string(cycle));
+    for (const char* action : {"windowunmap", "windowmap", "windowfocus"}) {
+      EXPECT_EQ(desktop.tool({"xdotool", action, "--sync", window}).status, 0) << action;
+    }
+    EXPECT_EQ(session.standing_frame(), stopped);
+  }
+  desktop.type("*");
+  const auto stepped = session.wait_for_frame(frame_at(*stopped, 1), kChangeLimit);
+  ASSERT_TRUE(stepped.has_value());
+  EXPECT_EQ(session.standing_frame(), stepped);
+}
+
+// A key, a motion and a click queued while the table fills. The real program
+// fills it within milliseconds of showing the window, too quickly to type
+// into from outside, so this runs it with the filling held after its first
+// event processing call until the test has queued its input.
+TEST(InputDuringTheFilling, TheKeyIsOverwrittenAndTheClickTurnsMouseStepModeOn) {
+  const std::string dir = work_dir_for_test();
+  const std::string release = dir + "/release";
+  std::remove(release.c_str());
+  XServer server(dir + "/xvfb.log");
+  Desktop desktop(server.display());
+  desktop.move_pointer(0, 0);
+  Child program({TESSILON_HELD_FILLING, release}, on_display(server.display()), dir + "/program.log");
+  const FrameCatalogue catalogue;
+
+  WindowId window = 0;
+  ASSERT_TRUE(wait_until(
+      [&] {
+        const auto found = desktop.windows_named(kCaptionPattern);
+        if (!found.empty()) window = found.front();
+        return window != 0 || !program.running();
+      },
+      milliseconds(30000)));
+  ASSERT_NE(window, 0u) << read_file(dir + "/program.log");
+  const auto frame_now = [&]() -> std::optional<FrameOnShow> {
+    const auto image = desktop.capture(window);
+    return image ? catalogue.identify(*image) : std::nullopt;
+  };
+  // Entry 0 on show, and the filling held.
+  ASSERT_TRUE(wait_until([&] { return frame_now() == FrameOnShow{18, 0, 0}; }, kChangeLimit));
+
+  const auto geometry = desktop.geometry(window);
+  ASSERT_TRUE(geometry.has_value());
+  const int x = geometry->x + 200;
+  const int y = geometry->y + 150;
+  desktop.move_pointer(x, y);
+  desktop.type("/");  // -2, saved by the click, then overwritten by start-up
+  desktop.click(1);   // mode 1 on
+  std::ofstream{release};
+
+  // Start-up's forward run, in mouse-step mode: the first motion steps once
+  // and stops it; the next click puts back the saved -2: one back.
+  EXPECT_TRUE(runs(frame_now)) << "the key typed during the filling must leave nothing";
+  desktop.move_pointer(x, y + 20);
+  std::optional<FrameOnShow> stepped;
+  ASSERT_TRUE(wait_until(
+      [&] {
+        stepped = frame_now();
+        for (int look = 0; look < 8 && stepped; ++look) {
+          std::this_thread::sleep_for(milliseconds(50));
+          if (frame_now() != stepped) return false;
+        }
+        return stepped.has_value();
+      },
+      kChangeLimit))
+      << "the click during the filling must turn mouse-step mode on";
+  desktop.click(1);
+  EXPECT_TRUE(wait_until([&] { return frame_now() && frame_at(*stepped, -1)(*frame_now()); },
+                         kChangeLimit))
+      << "the key saved by the click must come back";
+
+  desktop.key("Escape");
+  EXPECT_EQ(program.wait(milliseconds(10000)), 0);
+}
+
+}  // namespace
+}  // namespace tessilon::e2e
