@@ -29,8 +29,10 @@ class Tessilon final : public WindowEvents {
   void Picture1_KeyPress(std::int16_t& KeyAscii) override;
   void Picture1_MouseMove(std::int16_t Button, std::int16_t Shift, float& X, float& Y) override;
 
-  // The state fields, open to read for tests and tools; only the window's own
-  // handlers write them.
+  // The state fields, public as the window offers them. In the program only
+  // the window itself writes them (start-up, the tick loop and its handlers);
+  // tests read them, and set some directly to reach a state, e.g. one the
+  // handlers never make.
   StateValue k;     // pause count
   StateValue l;     // frame position, 0 … 17
   StateValue m;     // reverse-run flag
