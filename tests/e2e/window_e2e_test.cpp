@@ -31,7 +31,7 @@ auto frame_at(const FrameOnShow& from, int by, int set) {
 
 FrameOnShow frame_at_holder(const FrameOnShow& from, int by, int set) {
   const int position = step(from.position, by);
-  return frame_of_holder(18 * (set + 1) - position);
+  return frame_of_holder(holder_of(set, position));
 }
 
 void expect_gone(ViewerSession& session) {

@@ -13,7 +13,7 @@ XServer::XServer(const std::string& log_path) {
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   const std::string screen =
-      std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
+      std::to_string(kScreenWidth) + 'x' + std::to_string(kScreenHeight) + "x24";
   server_ = std::make_unique<Child>(
       std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-noreset",
                                "-nolisten", "tcp"},
@@ -33,7 +33,11 @@ XServer::XServer(const std::string& log_path) {
   }
   close(ready[0]);
   if (number.find('\n') == std::string::npos) {
-    throw std::runtime_error("Xvfb did not start: " + read_file(log_path));
+    // Appended, not a literal + string: g++ 12 at -O3 takes that for an
+    // overlapping copy (-Wrestrict).
+    std::string message = "Xvfb did not start: ";
+    message += read_file(log_path);
+    throw std::runtime_error(message);
   }
   display_ = ":" + number.substr(0, number.find('\n'));
 }

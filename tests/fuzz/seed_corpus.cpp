@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/frame_numbering.h"
 #include "platform/picture/bmp_rle8.h"
 #include "platform/picture/palette.h"
 #include "platform/picture/picture.h"
@@ -25,7 +26,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-constexpr int kHolders = 36;
+constexpr int kHolders = tessilon::kFrameHolderCount;
 constexpr std::size_t kPixelOffset = 1078;
 constexpr std::size_t kRecordHeader = 8;
 
@@ -164,7 +165,7 @@ int main(int argc, char** argv) {
 
     int found = 0;
     for (int holder = 1; holder <= kHolders; ++holder) {
-      found += fs::exists(assets / ("Image" + std::to_string(holder) + ".bmp")) ? 1 : 0;
+      found += fs::exists(assets / tessilon::picture_file_name(holder)) ? 1 : 0;
     }
     if (found != 0 && found != kHolders) {
       std::cerr << "fuzz_seed_corpus: " << found << " of " << kHolders << " frame pictures in "
@@ -173,7 +174,7 @@ int main(int argc, char** argv) {
     }
     if (found == 0) std::cout << "no frame pictures in " << assets << ": hand-made seeds only\n";
     for (int holder = 1; holder <= found; ++holder) {
-      const std::string name = "Image" + std::to_string(holder);
+      const std::string name = tessilon::holder_name(holder);
       const Bytes bmp = read_file(assets / (name + ".bmp"));
       tessilon::read_bmp(bmp);  // a seed the reader refuses would be no seed
       write_file(out / ("record-" + name), record(bmp));

@@ -7,7 +7,7 @@
 namespace tessilon::testing {
 namespace {
 
-const StateValue kEmpty;
+const StateValue kEmpty{};
 StateValue I16(std::int16_t v) { return StateValue::Int16(v); }
 StateValue I32(std::int32_t v) { return StateValue::Int32(v); }
 StateValue F32(float v) { return StateValue::Float32(v); }
