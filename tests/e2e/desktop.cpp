@@ -104,4 +104,18 @@ bool Desktop::key_to(WindowId window, const std::string& keysym) const {
   return tool({"xdotool", "key", "--window", std::to_string(window), keysym}).status == 0;
 }
 
+void Desktop::xdotool(const std::vector<std::string>& chain) const {
+  std::vector<std::string> args{"xdotool"};
+  args.insert(args.end(), chain.begin(), chain.end());
+  const CommandResult result = tool(args);
+  EXPECT_EQ(result.status, 0) << "xdotool: " << result.err;
+}
+
+// xlsfonts names the fonts it finds on stdout, one a line, and says
+// "unmatched" on stderr (status 0) when there is none.
+bool Desktop::has_font(const std::string& pattern) const {
+  const CommandResult fonts = tool({"xlsfonts", "-fn", pattern});
+  return fonts.status == 0 && !fonts.out.empty();
+}
+
 }  // namespace tessilon::e2e

@@ -9,15 +9,15 @@
 
 namespace tessilon::e2e {
 
-XServer::XServer(const std::string& log_path) {
+XServer::XServer(const std::string& log_path, const std::vector<std::string>& extra_args) {
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   const std::string screen =
       std::to_string(kScreenWidth) + 'x' + std::to_string(kScreenHeight) + "x24";
-  server_ = std::make_unique<Child>(
-      std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-noreset",
-                               "-nolisten", "tcp"},
-      Environment{}, log_path, ready[1]);
+  std::vector<std::string> args{"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-noreset",
+                                "-nolisten", "tcp"};
+  args.insert(args.end(), extra_args.begin(), extra_args.end());
+  server_ = std::make_unique<Child>(args, Environment{}, log_path, ready[1]);
   close(ready[1]);
 
   // The server writes its display number once it accepts clients.
