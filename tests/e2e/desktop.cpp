@@ -80,7 +80,10 @@ std::optional<ScreenImage> Desktop::capture(WindowId window) const {
 }
 
 bool Desktop::save_png(WindowId window, const std::string& path) const {
-  return tool({"import", "-window", std::to_string(window), "png:" + path}).status == 0;
+  // No time stamps: the same pixels make the same file.
+  return tool({"import", "-window", std::to_string(window), "-define", "png:exclude-chunk=date,time",
+               "png:" + path})
+             .status == 0;
 }
 
 void Desktop::key(const std::string& keysym) const { tool({"xdotool", "key", keysym}); }
