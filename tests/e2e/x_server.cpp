@@ -33,13 +33,14 @@ XServer::XServer(const std::string& log_path, const std::vector<std::string>& ex
   }
   close(ready[0]);
   if (number.find('\n') == std::string::npos) {
-    // Appended, not a literal + string: g++ 12 at -O3 takes that for an
-    // overlapping copy (-Wrestrict).
+    // Appended, here and below, not a literal + string: g++ 12 at -O3 takes
+    // that for an overlapping copy (-Wrestrict).
     std::string message = "Xvfb did not start: ";
     message += read_file(log_path);
     throw std::runtime_error(message);
   }
-  display_ = ":" + number.substr(0, number.find('\n'));
+  display_.assign(1, ':');
+  display_.append(number, 0, number.find('\n'));
 }
 
 void XServer::stop() {
