@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <span>
 
-namespace tessilon {
+#include "assets/frame_numbering.h"
 
-inline constexpr int kFrameHolderCount = 36;
+namespace tessilon {
 
 // The picture record of holder `ImageN`, N in 1 … kFrameHolderCount.
 std::span<const std::uint8_t> frame_record(int holder);

@@ -152,8 +152,12 @@ void report(const sdl::WindowState& w, const RuntimeError& error) {
   std::fflush(stderr);
   if (!w.video.ok()) return;
   SDL_Window* parent = w.shown ? w.sdl_window : nullptr;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(sdl::kWindowName).c_str(),
-                           line.c_str(), parent);
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(sdl::kWindowName).c_str(),
+                               line.c_str(), parent) != 0) {
+    // The error line above stands; the status stays the error's.
+    std::fprintf(stderr, "tessilon: cannot show the message box: %s\n", SDL_GetError());
+    std::fflush(stderr);
+  }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace tessilon::test {
 
 std::filesystem::path committed_asset(int holder) {
-  return std::filesystem::path(TESSILON_SOURCE_ASSETS) / ("Image" + std::to_string(holder) + ".bmp");
+  return std::filesystem::path(TESSILON_SOURCE_ASSETS) / picture_file_name(holder);
 }
 
 std::vector<std::uint8_t> file_bytes(const std::filesystem::path& path) {

@@ -113,11 +113,11 @@ TEST_P(AssetFormat, StreamWritesEveryPixelLineByLine) {
   EXPECT_EQ(column, 450) << "end of bitmap before the last line is full";
 }
 
-std::string holder_name(const ::testing::TestParamInfo<int>& holder) {
-  return "Image" + std::to_string(holder.param);
+std::string holder_param_name(const ::testing::TestParamInfo<int>& holder) {
+  return holder_name(holder.param);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllHolders, AssetFormat, ::testing::Range(1, 37), holder_name);
+INSTANTIATE_TEST_SUITE_P(AllHolders, AssetFormat, ::testing::Range(1, kFrameHolderCount + 1), holder_param_name);
 
 }  // namespace
 }  // namespace tessilon::test

@@ -14,12 +14,12 @@ namespace tessilon::test {
 namespace {
 
 std::filesystem::path embedded_source(int holder) {
-  return std::filesystem::path(TESSILON_EMBEDDED_ASSETS) / ("Image" + std::to_string(holder) + ".bmp");
+  return std::filesystem::path(TESSILON_EMBEDDED_ASSETS) / picture_file_name(holder);
 }
 
 TEST(FrameRecords, EachHolderCarriesItsFileInARecord) {
   for (int holder = 1; holder <= kFrameHolderCount; ++holder) {
-    SCOPED_TRACE("Image" + std::to_string(holder));
+    SCOPED_TRACE(holder_name(holder));
     const auto record = frame_record(holder);
     // The record's layout itself is checked with the picture tests.
     const auto expected = make_picture_record(file_bytes(embedded_source(holder)));

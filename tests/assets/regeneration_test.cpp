@@ -32,10 +32,10 @@ TEST(Regeneration, DrawingToolRewritesTheCommittedPicturesExactly) {
   TempFolder out;
   const std::string command = "\"" + std::string(TESSILON_DRAW_FRAMES) + "\" \"" + out.path().string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  for (int holder = 1; holder <= 36; ++holder) {
-    const auto fresh = out.path() / ("Image" + std::to_string(holder) + ".bmp");
+  for (int holder = 1; holder <= kFrameHolderCount; ++holder) {
+    const auto fresh = out.path() / picture_file_name(holder);
     ASSERT_TRUE(std::filesystem::exists(fresh)) << fresh;
-    EXPECT_TRUE(file_bytes(fresh) == file_bytes(committed_asset(holder))) << "Image" << holder;
+    EXPECT_TRUE(file_bytes(fresh) == file_bytes(committed_asset(holder))) << holder_name(holder);
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out.path()), {}), 36);
 }

@@ -80,7 +80,10 @@ std::optional<ScreenImage> Desktop::capture(WindowId window) const {
 }
 
 bool Desktop::save_png(WindowId window, const std::string& path) const {
-  return tool({"import", "-window", std::to_string(window), "png:" + path}).status == 0;
+  // No time stamps: the same pixels make the same file.
+  return tool({"import", "-window", std::to_string(window), "-define", "png:exclude-chunk=date,time",
+               "png:" + path})
+             .status == 0;
 }
 
 void Desktop::key(const std::string& keysym) const { tool({"xdotool", "key", keysym}); }
@@ -102,6 +105,20 @@ void Desktop::release(int button) const { tool({"xdotool", "mouseup", std::to_st
 
 bool Desktop::key_to(WindowId window, const std::string& keysym) const {
   return tool({"xdotool", "key", "--window", std::to_string(window), keysym}).status == 0;
+}
+
+void Desktop::xdotool(const std::vector<std::string>& chain) const {
+  std::vector<std::string> args{"xdotool"};
+  args.insert(args.end(), chain.begin(), chain.end());
+  const CommandResult result = tool(args);
+  EXPECT_EQ(result.status, 0) << "xdotool: " << result.err;
+}
+
+// xlsfonts names the fonts it finds on stdout, one a line, and says
+// "unmatched" on stderr (status 0) when there is none.
+bool Desktop::has_font(const std::string& pattern) const {
+  const CommandResult fonts = tool({"xlsfonts", "-fn", pattern});
+  return fonts.status == 0 && !fonts.out.empty();
 }
 
 }  // namespace tessilon::e2e

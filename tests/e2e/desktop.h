@@ -51,6 +51,11 @@ class Desktop {
   // A key sent to one window (for a message box, which gets no focus); false
   // if xdotool failed.
   bool key_to(WindowId window, const std::string& keysym) const;
+  // One xdotool command chain; fails the running test if xdotool does.
+  void xdotool(const std::vector<std::string>& chain) const;
+
+  // Whether the X server has a font matching the XLFD pattern.
+  bool has_font(const std::string& pattern) const;
 
  private:
   std::string display_;

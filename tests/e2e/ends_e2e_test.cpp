@@ -1,145 +1,188 @@
-// How the real program ends when something is wrong: no display, a display
-// that goes away, and the run-time error handler's message box.
+// How the real program ends: by its own end, by the window system, without a
+// display or when it goes away, and after a run-time error, with the message
+// box answered or not to be shown.
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <regex>
+#include <sstream>
 #include <string>
 
-#include "tests/e2e/viewer_session.h"
+#include "tests/e2e/program_end.h"
 
 namespace tessilon::e2e {
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+std::string ending_name(const testing::TestParamInfo<Ending>& info) { return info.param.name; }
+
 namespace {
 
 using std::chrono::milliseconds;
 
-constexpr milliseconds kQuickly{10000};
+constexpr milliseconds kBoxLimit{30000};
 
-int line_count(const std::string& text) {
-  int lines = 0;
-  for (const char c : text) lines += c == '\n' ? 1 : 0;
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
 
-TEST(NoDisplay, TheProgramSaysSoOnOneLineAndFailsAtOnce) {
-  std::string dead_display;
-  {
+void expect_output(const Ending& ending, const std::string& output) {
+  const std::vector<std::string> lines = lines_of(output);
+  ASSERT_EQ(lines.size(), ending.lines.size()) << "its output:\n" << output;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_TRUE(std::regex_search(lines[i], std::regex("^" + ending.lines[i])))
+        << "line " << i + 1 << ": " << lines[i] << "\nwanted: " << ending.lines[i];
+  }
+}
+
+void expect_ended(const Ending& ending, std::optional<int> status, Clock::time_point since,
+                  const std::string& output) {
+  ASSERT_TRUE(status.has_value()) << "still running; its output:\n" << output;
+  const auto took = std::chrono::duration_cast<milliseconds>(Clock::now() - since);
+  EXPECT_LE(took, ending.within) << "it took " << took.count() << " ms to end";
+  EXPECT_EQ(*status, ending.status) << output;
+  expect_output(ending, output);
+}
+
+// Without a display it says so at once; no window system is there to act.
+void without_display(const Ending& ending) {
+  std::optional<std::string> display;
+  if (ending.display == DisplayGiven::kGone) {
     XServer gone(work_dir_for_test() + "/xvfb.log");
-    dead_display = gone.display();
+    display = gone.display();
     gone.stop();
   }
-  const Environment kCases[] = {
-      on_display(std::nullopt),
-      on_display(dead_display),
-  };
-  for (const Environment& environment : kCases) {
-    SCOPED_TRACE("DISPLAY=" + environment.at("DISPLAY").value_or("(unset)"));
-    const auto started = Clock::now();
-    const CommandResult run = run_command({TESSILON_BINARY}, environment, kQuickly);
-    ASSERT_TRUE(run.finished) << "the program kept running without a display";
-    EXPECT_LT(Clock::now() - started, milliseconds(5000));
-    EXPECT_NE(run.status, 0);
-    EXPECT_EQ(line_count(run.err), 1) << run.err;
-    EXPECT_NE(run.err.find("display"), std::string::npos) << run.err;
-    EXPECT_TRUE(run.out.empty()) << run.out;
+  const std::string log = work_dir_for_test() + "/program.log";
+  const auto started = Clock::now();
+  Child program(ending.launch.command, on_display(display), log);
+  const auto status = program.wait(ending.within + milliseconds(5000));
+  expect_ended(ending, status, started, read_file(log));
+}
+
+void on_own_server(const Ending& ending) {
+  ViewerSession session(ending.launch);
+  Desktop& desktop = session.desktop();
+  if (ending.launch.wait_for_first_frame) {
+    ASSERT_NE(session.window(), 0u);
+    const auto first = session.frame_now();
+    ASSERT_TRUE(session.wait_for_frame([&](const FrameOnShow& f) { return f != first; },
+                                       milliseconds(10000)))
+        << "the tick loop did not run";
   }
-}
+  if (ending.box) {
+    ASSERT_TRUE(desktop.has_font(kMessageBoxFont))
+        << "the X server has no font for the message box (" << kMessageBoxFont
+        << "); Debian: xfonts-base";
+  }
 
-TEST(LostDisplay, EndsTheProgramQuicklyWithAClearMessage) {
-  ViewerSession session;
-  ASSERT_NE(session.window(), 0u);
-  session.server().stop();
-  const auto status = session.program().wait(kQuickly);
-  ASSERT_TRUE(status.has_value()) << "the program outlived its display";
-  EXPECT_NE(*status, 0);
-  EXPECT_NE(session.program_log().find("connection to the display was lost"), std::string::npos)
-      << session.program_log();
-}
-
-// Ways the window system asks the program to stop: each ends it as the
-// program end does, status 0, window gone.
-struct StopRequest {
-  const char* name;
-  void (*send)(ViewerSession&);
-};
-
-void PrintTo(const StopRequest& request, std::ostream* out) { *out << request.name; }
-
-class StopRequests : public testing::TestWithParam<StopRequest> {};
-
-TEST_P(StopRequests, EndTheProgramLikeTheProgramEnd) {
-  ViewerSession session;
-  ASSERT_NE(session.window(), 0u);
-  GetParam().send(session);
-  EXPECT_EQ(session.wait_for_end(kQuickly), 0) << session.program_log();
-  EXPECT_TRUE(session.desktop().windows_named(kCaptionPattern).empty());
-  EXPECT_EQ(session.program_log(), "");
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Ends, StopRequests,
-    testing::Values(
-        StopRequest{"close_request",
-                    [](ViewerSession& s) {
-                      EXPECT_EQ(s.desktop().tool({TESSILON_CLOSE_REQUEST,
-                                                  std::to_string(s.window())}).status,
-                                0);
-                    }},
-        StopRequest{"terminate", [](ViewerSession& s) { s.program().signal(SIGTERM); }}),
-    [](const testing::TestParamInfo<StopRequest>& param_info) {
-      return std::string(param_info.param.name);
-    });
-
-struct ErrorCase {
-  const char* fault;
-  const char* message;  // the line on stderr and in the box
-  bool main_window_shown;
-};
-
-void PrintTo(const ErrorCase& error, std::ostream* out) { *out << error.fault; }
-
-class RunTimeError : public testing::TestWithParam<ErrorCase> {};
-
-TEST_P(RunTimeError, IsReportedInAMessageBoxAndOnStderrAndEndsTheProgram) {
-  const ErrorCase& error = GetParam();
-  const std::string dir = work_dir_for_test();
-  XServer server(dir + "/xvfb.log");
-  Desktop desktop(server.display());
-  const std::string log = dir + "/program.log";
-  Child program({TESSILON_FAILING_WINDOW, error.fault}, on_display(server.display()), log);
-
-  std::vector<WindowId> boxes;
-  ASSERT_TRUE(wait_until(
-      [&] {
-        boxes = desktop.windows_named(kMessageBoxPattern);
-        return !boxes.empty() || !program.running();
-      },
-      milliseconds(30000)));
-  ASSERT_EQ(boxes.size(), 1u) << read_file(log);
-  EXPECT_EQ(desktop.windows_named(kCaptionPattern).size(),
-            error.main_window_shown ? 1u : 0u);
-  EXPECT_TRUE(wait_until([&] { return read_file(log).find('\n') != std::string::npos; },
-                         milliseconds(5000)));
-  const std::string report = read_file(log);
-  EXPECT_TRUE(report.substr(0, report.find('\n')).starts_with(error.message)) << report;
-  // It waits for the user's answer.
-  EXPECT_TRUE(program.running());
-
-  EXPECT_TRUE(desktop.key_to(boxes.front(), "Return"));
-  EXPECT_EQ(program.wait(kQuickly), 1);
+  if (ending.before != nullptr) ending.before(session);
+  auto since = Clock::now();
+  if (ending.cause != nullptr) ending.cause(session);
+  if (ending.box) {
+    std::vector<WindowId> boxes;
+    ASSERT_TRUE(wait_until(
+        [&] {
+          boxes = desktop.windows_named(kMessageBoxPattern);
+          return !boxes.empty() || !session.program().running();
+        },
+        kBoxLimit))
+        << "neither a message box nor an end";
+    ASSERT_EQ(boxes.size(), 1u) << "no message box; its output:\n" << session.program_log();
+    EXPECT_EQ(desktop.windows_named(kCaptionPattern).size(),
+              ending.main_window_with_box ? 1u : 0u);
+    // It waits for the user's answer, its report already out.
+    EXPECT_TRUE(wait_until(
+        [&] { return lines_of(session.program_log()).size() >= ending.lines.size(); },
+        milliseconds(5000)));
+    EXPECT_TRUE(session.program().running());
+    EXPECT_TRUE(desktop.key_to(boxes.front(), "Return"));
+    since = Clock::now();
+  }
+  const auto status = session.program().wait(ending.within + milliseconds(5000));
+  expect_ended(ending, status, since, session.program_log());
   EXPECT_TRUE(desktop.windows_named(kMessageBoxPattern).empty());
   EXPECT_TRUE(desktop.windows_named(kCaptionPattern).empty());
 }
 
+TEST_P(ProgramEnds, WithItsMessageStatusAndBoxInTime) {
+  const Ending& ending = GetParam();
+  if (ending.display == DisplayGiven::kOwnServer) {
+    on_own_server(ending);
+  } else {
+    without_display(ending);
+  }
+}
+
+const char* const kNoDisplay = R"(tessilon: cannot open a display \(.+\): )";
+const char* const kBadHolder = "Run-time error 3 in Image7: invalid picture: ";
+const char* const kErrorInRun = R"(Run-time error 1 in Tessilon: index out of range \(36\)$)";
+
+ProgramLaunch failing_window(const char* fault, std::vector<std::string> server_args = {}) {
+  return ProgramLaunch{.command = {TESSILON_FAILING_WINDOW, fault},
+                       .server_args = std::move(server_args),
+                       .wait_for_first_frame = false};
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Faults, RunTimeError,
+    Ends, ProgramEnds,
     testing::Values(
-        ErrorCase{"bad-holder", "Run-time error 3 in Image7: invalid picture", false},
-        ErrorCase{"error-in-run", "Run-time error 1 in Tessilon: index out of range (36)", true}),
-    [](const testing::TestParamInfo<ErrorCase>& param_info) {
-      std::string name = param_info.param.fault;
-      std::erase(name, '-');
-      return name;
-    });
+        // Ended by the window system: as the program end does.
+        Ending{.name = "close_request",
+               .cause =
+                   [](ViewerSession& s) {
+                     EXPECT_EQ(s.desktop().tool({TESSILON_CLOSE_REQUEST,
+                                                 std::to_string(s.window())}).status,
+                               0);
+                   }},
+        Ending{.name = "terminate",
+               .cause = [](ViewerSession& s) { s.program().signal(SIGTERM); }},
+        // No display, or none any more: one line and status 2, at once.
+        Ending{.name = "no_display_set",
+               .display = DisplayGiven::kUnset,
+               .status = 2,
+               .lines = {kNoDisplay},
+               .within = milliseconds(5000)},
+        Ending{.name = "no_display_there",
+               .display = DisplayGiven::kGone,
+               .status = 2,
+               .lines = {kNoDisplay},
+               .within = milliseconds(5000)},
+        Ending{.name = "display_lost",
+               .cause = [](ViewerSession& s) { s.server().stop(); },
+               .status = 2,
+               .lines = {"tessilon: the connection to the display was lost$"},
+               .within = milliseconds(2000)},
+        // Run-time errors: on stderr and in a box that holds the program
+        // until answered; then status 1.
+        Ending{.name = "bad_holder",
+               .launch = failing_window("bad-holder"),
+               .box = true,
+               .status = 1,
+               .lines = {kBadHolder}},
+        Ending{.name = "error_in_run",
+               .launch = failing_window("error-in-run"),
+               .box = true,
+               .main_window_with_box = true,
+               .status = 1,
+               .lines = {kErrorInRun}},
+        // A box that cannot be shown (an X server without font files) is one
+        // more line, with SDL's reason; the status stays the error's.
+        Ending{.name = "error_without_box",
+               .launch = failing_window("error-in-run", {"-fp", "built-ins"}),
+               .status = 1,
+               .lines = {kErrorInRun, "tessilon: cannot show the message box: .+"}},
+        // The build of the program with a damaged Image7 (build_damaged.sh);
+        // its own CTest entry, labelled soak, after that build.
+        Ending{.name = "damaged_picture",
+               .launch = ProgramLaunch{.command = {TESSILON_DAMAGED_BINARY},
+                                       .wait_for_first_frame = false},
+               .box = true,
+               .status = 1,
+               .lines = {std::string(kBadHolder) + ".*run past the end of a line"}}),
+    ending_name);
 
 }  // namespace
 }  // namespace tessilon::e2e

@@ -6,8 +6,7 @@
 namespace tessilon::e2e {
 
 FrameOnShow frame_of_holder(int holder) {
-  const int set = holder > 18 ? 1 : 0;
-  return FrameOnShow{holder, set, 18 * (set + 1) - holder};
+  return FrameOnShow{holder, set_of(holder), position_of(holder)};
 }
 
 FrameCatalogue::FrameCatalogue() {

@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "assets/frame_numbering.h"
 #include "tests/e2e/screen_image.h"
 
 namespace tessilon::e2e {
 
-// A frame by its place in the animation: set 0 is Image18 … Image1, set 1
-// Image36 … Image19, position 0 … 17 within the set.
+// A frame by its holder and its place in the animation (assets/frame_numbering.h).
 struct FrameOnShow {
   int holder = 0;
   int set = 0;

@@ -62,6 +62,9 @@ class Child {
 
 std::string read_file(const std::string& path);
 
+// A process's resident set in KiB, or -1 once it is gone.
+long resident_kib(pid_t pid);
+
 // Polls `done` until it holds or `limit` passes; true if it held.
 template <typename Condition>
 bool wait_until(Condition done, std::chrono::milliseconds limit,

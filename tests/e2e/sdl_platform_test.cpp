@@ -43,7 +43,7 @@ TEST_F(SdlPlatformOnXvfb, GivesTheControlsByNameAndRaisesAnErrorForAnyOtherName)
   const Control box = platform_->control("Picture1");
   std::set<int> ids{box.id};
   for (int holder = 1; holder <= kFrameHolderCount; ++holder) {
-    ids.insert(platform_->control("Image" + std::to_string(holder)).id);
+    ids.insert(platform_->control(holder_name(holder)).id);
   }
   EXPECT_EQ(ids.size(), 37u) << "every control is a different one";
   EXPECT_EQ(ids.count(Control{}.id), 0u) << "no control looks like an unset one";

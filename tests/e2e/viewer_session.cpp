@@ -12,7 +12,6 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::microseconds;
 
-constexpr milliseconds kStartLimit{30000};
 // How long a frame must stay to count as standing: hundreds of ticks at the
 // start-up pace.
 constexpr milliseconds kStandTime{400};
@@ -63,28 +62,33 @@ std::string to_string(Direction direction) {
   return "?";
 }
 
-ViewerSession::ViewerSession()
+ViewerSession::ViewerSession() : ViewerSession(ProgramLaunch{}) {}
+
+ViewerSession::ViewerSession(const ProgramLaunch& launch)
     : work_dir_(work_dir_for_test()),
       program_log_(work_dir_ + "/program.log"),
-      server_(std::make_unique<XServer>(work_dir_ + "/xvfb.log")),
+      server_(std::make_unique<XServer>(work_dir_ + "/xvfb.log", launch.server_args)),
       desktop_(server_->display()) {
   desktop_.move_pointer(0, 0);
-  program_ = std::make_unique<Child>(std::vector<std::string>{TESSILON_BINARY},
-                                     on_display(server_->display()), program_log_);
-  const bool mapped = wait_until(
+  program_ = std::make_unique<Child>(launch.command, on_display(server_->display()), program_log_);
+  if (!launch.wait_for_first_frame) return;
+  if (wait_for_window(launch.start_limit) == 0) {
+    ADD_FAILURE() << "the window did not appear; program log:\n" << program_log();
+    return;
+  }
+  const bool first_frame = wait_until([&] { return frame_now().has_value(); }, launch.start_limit);
+  EXPECT_TRUE(first_frame) << "no whole frame came on show";
+}
+
+WindowId ViewerSession::wait_for_window(std::chrono::milliseconds limit) {
+  wait_until(
       [&] {
         const auto found = desktop_.windows_named(kCaptionPattern);
         if (!found.empty()) window_ = found.front();
         return window_ != 0 || !program_->running();
       },
-      kStartLimit, milliseconds(50));
-  if (!mapped || window_ == 0) {
-    ADD_FAILURE() << "the window did not appear; program log:\n" << program_log();
-    window_ = 0;
-    return;
-  }
-  const bool first_frame = wait_until([&] { return frame_now().has_value(); }, kStartLimit);
-  EXPECT_TRUE(first_frame) << "no whole frame came on show";
+      limit, milliseconds(50));
+  return window_;
 }
 
 ViewerSession::~ViewerSession() {

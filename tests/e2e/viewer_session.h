@@ -1,12 +1,14 @@
 // One run of the real program on its own X server, with the pointer parked
 // outside the window so that the animation keeps its start-up pace, and what
-// a test needs to watch it: the frame on show, whether it stands, and which
-// way it runs.
+// a test needs to watch it: the frame on show, whether it stands, which way
+// it runs, how it ends. The one harness of every test of the real program.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/desktop.h"
 #include "tests/e2e/frame_catalogue.h"
@@ -28,12 +30,24 @@ inline constexpr int kClientHeight = 503;
 enum class Direction { kForwards, kBackwards, kUnclear };
 std::string to_string(Direction direction);
 
+// How a session starts; the defaults are the program itself, waited for
+// until its first frame is on show.
+struct ProgramLaunch {
+  // The program, another build of it, or a wrapper around it (valgrind).
+  std::vector<std::string> command{TESSILON_BINARY};
+  std::vector<std::string> server_args{};  // more arguments for Xvfb
+  // false: only start it; the test waits for what it expects to see.
+  bool wait_for_first_frame = true;
+  std::chrono::milliseconds start_limit{30000};
+};
+
 class ViewerSession {
  public:
   // Starts the X server and the program, and waits for the window to be
   // mapped and its first frame to be on show; on failure the test fails and
   // window() is 0.
   ViewerSession();
+  explicit ViewerSession(const ProgramLaunch& launch);
   ~ViewerSession();
 
   Desktop& desktop() { return desktop_; }
@@ -41,6 +55,12 @@ class ViewerSession {
   Child& program() { return *program_; }
   WindowId window() const { return window_; }
   std::string program_log() const { return read_file(program_log_); }
+  // A file in this test's own work directory.
+  std::string work_path(const std::string& name) const { return work_dir_ + "/" + name; }
+
+  // Waits for the main window to be mapped; 0 if it was not within `limit`
+  // or the program ended first.
+  WindowId wait_for_window(std::chrono::milliseconds limit);
 
   // The frame on show now, if a whole frame is.
   std::optional<FrameOnShow> frame_now() const;

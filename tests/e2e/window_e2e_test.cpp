@@ -31,7 +31,7 @@ auto frame_at(const FrameOnShow& from, int by, int set) {
 
 FrameOnShow frame_at_holder(const FrameOnShow& from, int by, int set) {
   const int position = step(from.position, by);
-  return frame_of_holder(18 * (set + 1) - position);
+  return frame_of_holder(holder_of(set, position));
 }
 
 void expect_gone(ViewerSession& session) {
@@ -110,7 +110,16 @@ TEST(TheWindow, OpensCentredFixedAndRunsSetZeroInASunkenBoxTakingKeysAtOnce) {
   for (int x = 2; x < 452; ++x) background += image->at(x, 502) == kBackground ? 1 : 0;
   EXPECT_EQ(background, 450) << "the client's bottom row is the box's background";
 
+  // The README's screenshot: always the start-up frame (set 0, position 0),
+  // stepped to with "*", so that each run writes the same bytes.
   if (const char* path = std::getenv("TESSILON_SCREENSHOT")) {
+    std::optional<FrameOnShow> shown = stopped;
+    for (int i = 0; i < kFramesPerSet && shown && shown->position != 0; ++i) {
+      desktop.type("*");
+      shown = session.wait_for_frame(frame_at(*shown, 1, 0), kChangeLimit);
+    }
+    ASSERT_TRUE(shown.has_value());
+    ASSERT_EQ(session.standing_frame(), frame_of_holder(holder_of(0, 0)));
     EXPECT_TRUE(desktop.save_png(window, path));
   }
 

@@ -9,15 +9,15 @@
 
 namespace tessilon::e2e {
 
-XServer::XServer(const std::string& log_path) {
+XServer::XServer(const std::string& log_path, const std::vector<std::string>& extra_args) {
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   const std::string screen =
-      std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
-  server_ = std::make_unique<Child>(
-      std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-noreset",
-                               "-nolisten", "tcp"},
-      Environment{}, log_path, ready[1]);
+      std::to_string(kScreenWidth) + 'x' + std::to_string(kScreenHeight) + "x24";
+  std::vector<std::string> args{"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-noreset",
+                                "-nolisten", "tcp"};
+  args.insert(args.end(), extra_args.begin(), extra_args.end());
+  server_ = std::make_unique<Child>(args, Environment{}, log_path, ready[1]);
   close(ready[1]);
 
   // The server writes its display number once it accepts clients.
@@ -33,9 +33,14 @@ XServer::XServer(const std::string& log_path) {
   }
   close(ready[0]);
   if (number.find('\n') == std::string::npos) {
-    throw std::runtime_error("Xvfb did not start: " + read_file(log_path));
+    // Appended, here and below, not a literal + string: g++ 12 at -O3 takes
+    // that for an overlapping copy (-Wrestrict).
+    std::string message = "Xvfb did not start: ";
+    message += read_file(log_path);
+    throw std::runtime_error(message);
   }
-  display_ = ":" + number.substr(0, number.find('\n'));
+  display_.assign(1, ':');
+  display_.append(number, 0, number.find('\n'));
 }
 
 void XServer::stop() {

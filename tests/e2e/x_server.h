@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/process.h"
 
@@ -16,7 +17,8 @@ inline constexpr int kScreenHeight = 768;
 class XServer {
  public:
   // Throws std::runtime_error if the server does not come up in time.
-  explicit XServer(const std::string& log_path);
+  // `extra_args` go to Xvfb as well (e.g. "-fp", "built-ins": no font files).
+  explicit XServer(const std::string& log_path, const std::vector<std::string>& extra_args = {});
 
   const std::string& display() const { return display_; }  // ":N"
   void stop();  // at once, by SIGKILL: the display is simply gone

@@ -6,6 +6,7 @@
 //
 // The assets are ImageN.bmp, N in 1 … 36: either all of them or none (then
 // only the hand-made seeds are written, and a note says so).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/frame_numbering.h"
 #include "platform/picture/bmp_rle8.h"
 #include "platform/picture/palette.h"
 #include "platform/picture/picture.h"
@@ -25,7 +27,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-constexpr int kHolders = 36;
+constexpr int kHolders = tessilon::kFrameHolderCount;
 constexpr std::size_t kPixelOffset = 1078;
 constexpr std::size_t kRecordHeader = 8;
 
@@ -62,9 +64,12 @@ Bytes sample_bmp() {
 
 Bytes pixel_data(const Bytes& bmp) { return Bytes(bmp.begin() + kPixelOffset, bmp.end()); }
 
+// Sized first and copied into (here and below): an insert that grows the
+// vector draws a false -Warray-bounds from g++ 12 at -O3.
 Bytes with_pixels(const Bytes& bmp, const Bytes& pixels) {
-  Bytes out(bmp.begin(), bmp.begin() + kPixelOffset);
-  out.insert(out.end(), pixels.begin(), pixels.end());
+  Bytes out(kPixelOffset + pixels.size());
+  std::copy(bmp.begin(), bmp.begin() + kPixelOffset, out.begin());
+  std::copy(pixels.begin(), pixels.end(), out.begin() + kPixelOffset);
   set32(out, 2, static_cast<std::uint32_t>(out.size()));
   set32(out, 34, static_cast<std::uint32_t>(pixels.size()));
   return out;
@@ -73,9 +78,11 @@ Bytes with_pixels(const Bytes& bmp, const Bytes& pixels) {
 Bytes record(const Bytes& bmp) { return tessilon::make_picture_record(bmp); }
 
 // An encoded solid line of 450 pixels of entry 0, then `tail`.
-Bytes line_then(Bytes tail) {
-  Bytes out{255, 0, 195, 0};
-  out.insert(out.end(), tail.begin(), tail.end());
+Bytes line_then(const Bytes& tail) {
+  const Bytes solid_line{255, 0, 195, 0};
+  Bytes out(solid_line.size() + tail.size());
+  std::copy(solid_line.begin(), solid_line.end(), out.begin());
+  std::copy(tail.begin(), tail.end(), out.begin() + static_cast<std::ptrdiff_t>(solid_line.size()));
   return out;
 }
 
@@ -164,7 +171,7 @@ int main(int argc, char** argv) {
 
     int found = 0;
     for (int holder = 1; holder <= kHolders; ++holder) {
-      found += fs::exists(assets / ("Image" + std::to_string(holder) + ".bmp")) ? 1 : 0;
+      found += fs::exists(assets / tessilon::picture_file_name(holder)) ? 1 : 0;
     }
     if (found != 0 && found != kHolders) {
       std::cerr << "fuzz_seed_corpus: " << found << " of " << kHolders << " frame pictures in "
@@ -173,7 +180,7 @@ int main(int argc, char** argv) {
     }
     if (found == 0) std::cout << "no frame pictures in " << assets << ": hand-made seeds only\n";
     for (int holder = 1; holder <= found; ++holder) {
-      const std::string name = "Image" + std::to_string(holder);
+      const std::string name = tessilon::holder_name(holder);
       const Bytes bmp = read_file(assets / (name + ".bmp"));
       tessilon::read_bmp(bmp);  // a seed the reader refuses would be no seed
       write_file(out / ("record-" + name), record(bmp));

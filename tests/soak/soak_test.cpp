@@ -9,12 +9,11 @@
 #include <iostream>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "tests/soak/program_run.h"
+#include "tests/e2e/viewer_session.h"
 
-namespace tessilon::soak {
+namespace tessilon::e2e {
 namespace {
 
 using namespace std::chrono_literals;
@@ -42,12 +41,19 @@ TEST(Soak, AMinuteOfRandomInputLeavesItRunningWithoutGrowingThenEscEndsIt) {
   const auto seed = static_cast<std::uint32_t>(env_number("TESSILON_SOAK_SEED", 1105));
   std::cout << "soak: " << seconds << " s of input, seed " << seed << "\n";
 
-  ProgramRun run({TESSILON_BINARY}, "tessilon");
-  const WindowId window = run.wait_for_window(20s);
-  ASSERT_NE(window, 0u) << "no window; the program's log:\n" << run.log();
-  const auto geometry = run.desktop().geometry(window);
+  ViewerSession session;
+  const WindowId window = session.window();
+  ASSERT_NE(window, 0u);
+  Desktop& desktop = session.desktop();
+  const auto geometry = desktop.geometry(window);
   ASSERT_TRUE(geometry.has_value());
-  const pid_t pid = run.program().pid();
+  const pid_t pid = session.program().pid();
+
+  // Start-up is done once the first tick has shown a second frame: by then
+  // every picture is decoded and converted.
+  const auto first = session.frame_now();
+  ASSERT_TRUE(session.wait_for_frame([&](const FrameOnShow& f) { return f != first; }, 20s))
+      << "the animation did not start";
 
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> x(geometry->x + 2, geometry->x + 451);
@@ -55,21 +61,20 @@ TEST(Soak, AMinuteOfRandomInputLeavesItRunningWithoutGrowingThenEscEndsIt) {
   std::uniform_int_distribution<std::size_t> key(0, kKeys.size() - 1);
   std::uniform_int_distribution<int> pick(0, 99);
 
-  run.xdotool({"mousemove", std::to_string(x(random)), std::to_string(y(random))});
-  std::this_thread::sleep_for(2s);  // start-up done, pictures decoded
+  desktop.xdotool({"mousemove", std::to_string(x(random)), std::to_string(y(random))});
   const long baseline = resident_kib(pid);
   ASSERT_GT(baseline, 0);
 
   std::vector<long> samples;
   long clicks = 0, keys = 0, moves = 0;
-  auto last_click = e2e::Clock::now() - kClickGap;
-  const auto end = e2e::Clock::now() + std::chrono::seconds(seconds);
-  while (e2e::Clock::now() < end) {
+  auto last_click = Clock::now() - kClickGap;
+  const auto end = Clock::now() + std::chrono::seconds(seconds);
+  while (Clock::now() < end) {
     std::vector<std::string> chain;
     // At most one click a chain, first in it, and only long after the last.
-    if (e2e::Clock::now() - last_click >= kClickGap && pick(random) < 40) {
+    if (Clock::now() - last_click >= kClickGap && pick(random) < 40) {
       chain.insert(chain.end(), {"click", "1", "sleep", "0.01"});
-      last_click = e2e::Clock::now();
+      last_click = Clock::now();
       ++clicks;
     }
     for (int i = 0; i < kActionsPerChain; ++i) {
@@ -82,8 +87,9 @@ TEST(Soak, AMinuteOfRandomInputLeavesItRunningWithoutGrowingThenEscEndsIt) {
       }
       chain.insert(chain.end(), {"sleep", "0.003"});
     }
-    run.xdotool(chain);
-    ASSERT_TRUE(run.program().running()) << "the program ended during the soak; its log:\n" << run.log();
+    desktop.xdotool(chain);
+    ASSERT_TRUE(session.program().running())
+        << "the program ended during the soak; its log:\n" << session.program_log();
     samples.push_back(resident_kib(pid));
   }
   ASSERT_GE(samples.size(), 4u);
@@ -98,11 +104,12 @@ TEST(Soak, AMinuteOfRandomInputLeavesItRunningWithoutGrowingThenEscEndsIt) {
   EXPECT_LE(late, early + 512) << "resident memory grew during the soak";
   EXPECT_LE(late, baseline + 8 * 1024) << "resident memory grew well past the start-up footprint";
 
-  run.xdotool({"mousemove", std::to_string(geometry->x + 200), std::to_string(geometry->y + 200), "key", "Escape"});
-  const auto status = run.program().wait(10s);
+  desktop.xdotool({"mousemove", std::to_string(geometry->x + 200), std::to_string(geometry->y + 200),
+                   "key", "Escape"});
+  const auto status = session.program().wait(10s);
   ASSERT_TRUE(status.has_value()) << "Esc did not end the program";
-  EXPECT_EQ(*status, 0) << run.log();
+  EXPECT_EQ(*status, 0) << session.program_log();
 }
 
 }  // namespace
-}  // namespace tessilon::soak
+}  // namespace tessilon::e2e

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/soak/program_run.h"
+#include "tests/e2e/viewer_session.h"
 
-namespace tessilon::soak {
+namespace tessilon::e2e {
 namespace {
 
 using namespace std::chrono_literals;
@@ -58,13 +58,14 @@ bool allocated_by_us(const std::string& report) {
 }
 
 TEST(Valgrind, ScriptedInputLeavesNoInvalidAccessAndNoLeakOfOurs) {
-  const std::string valgrind_log = work_path("memcheck.log");
-  ProgramRun run({"valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite",
+  const std::string valgrind_log = work_dir_for_test() + "/memcheck.log";
+  ViewerSession session(ProgramLaunch{
+      .command = {"valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite",
                   "--num-callers=40", "--log-file=" + valgrind_log, TESSILON_BINARY},
-                 "tessilon");
-  const WindowId window = run.wait_for_window(120s);
-  ASSERT_NE(window, 0u) << run.log() << e2e::read_file(valgrind_log);
-  const auto g = run.desktop().geometry(window);
+      .wait_for_first_frame = false});
+  const WindowId window = session.wait_for_window(120s);
+  ASSERT_NE(window, 0u) << session.program_log() << read_file(valgrind_log);
+  const auto g = session.desktop().geometry(window);
   ASSERT_TRUE(g.has_value());
   const auto at = [&](int dx, int dy) {
     return std::vector<std::string>{"mousemove", std::to_string(g->x + dx), std::to_string(g->y + dy),
@@ -80,13 +81,13 @@ TEST(Valgrind, ScriptedInputLeavesNoInvalidAccessAndNoLeakOfOurs) {
   script.insert(script.end(), {"click", "1", "sleep", "0.3"});
   for (const auto& part : {at(40, 60), at(40, 80), at(40, 50), at(40, 90)}) script.insert(script.end(), part.begin(), part.end());
   script.insert(script.end(), {"sleep", "0.8", "click", "1", "sleep", "0.5", "key", "Escape"});
-  run.xdotool(script);
+  session.desktop().xdotool(script);
 
-  const auto status = run.program().wait(120s);
+  const auto status = session.program().wait(120s);
   ASSERT_TRUE(status.has_value()) << "did not end after Esc";
-  EXPECT_EQ(*status, 0) << run.log();
+  EXPECT_EQ(*status, 0) << session.program_log();
 
-  const std::string log = e2e::read_file(valgrind_log);
+  const std::string log = read_file(valgrind_log);
   ASSERT_NE(log.find("ERROR SUMMARY"), std::string::npos) << "no memcheck summary:\n" << log;
   int invalid = 0, ours = 0, theirs = 0;
   for (const std::string& report : reports(log)) {
@@ -109,4 +110,4 @@ TEST(Valgrind, ScriptedInputLeavesNoInvalidAccessAndNoLeakOfOurs) {
 }
 
 }  // namespace
-}  // namespace tessilon::soak
+}  // namespace tessilon::e2e

@@ -16,7 +16,4 @@ Cams make_cams(const Layout& layout);
 
 Picture draw_frame(const Layout& layout, const Cams& cams, int set, int position);
 
-// Holder number of a frame: set 0 is Image18 … Image1, set 1 Image36 … Image19.
-constexpr int holder_of(int set, int position) { return 18 * (set + 1) - position; }
-
 }  // namespace tessilon::art

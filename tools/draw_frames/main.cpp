@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "assets/frame_numbering.h"
 #include "platform/picture/bmp_rle8.h"
 #include "tools/draw_frames/frame.h"
 
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     for (int position = 0; position < art::kPositions; ++position) {
       const std::vector<std::uint8_t> bmp = write_bmp(art::draw_frame(layout, cams, set, position));
       const std::filesystem::path file =
-          folder / ("Image" + std::to_string(art::holder_of(set, position)) + ".bmp");
+          folder / tessilon::picture_file_name(tessilon::holder_of(set, position));
       std::ofstream out(file, std::ios::binary | std::ios::trunc);
       out.write(reinterpret_cast<const char*>(bmp.data()), static_cast<std::streamsize>(bmp.size()));
       if (!out) {
