@@ -81,17 +81,14 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
     SDL_SetWindowIcon(w.sdl_window, icon);
     SDL_FreeSurface(icon);
   }
-  const SDL_Surface* surface = SDL_GetWindowSurface(w.sdl_window);
-  if (surface == nullptr) {
+  if (SDL_GetWindowSurface(w.sdl_window) == nullptr) {
     w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(sdl::kWindowName),
                                     "cannot draw in the window: " + sdl::sdl_error()};
     return;
   }
   sdl::set_fixed_frame_hints(w.sdl_window);
-  w.box = std::make_unique<sdl::DisplayBox>(description, surface->format->format);
+  w.box = std::make_unique<sdl::DisplayBox>(description);
 
-  // The box converts the pictures for the screen once the first is on show,
-  // so that the window need not wait for all of them.
   std::vector<HolderPicture> pictures = read_holder_pictures(records, description.holder_count);
   for (int holder = 1; holder <= description.holder_count; ++holder) {
     HolderPicture& entry = pictures[static_cast<std::size_t>(holder - 1)];
@@ -100,7 +97,6 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
                                       "invalid picture: " + entry.error};
       return;
     }
-    w.box->add(entry.picture);
     w.holders.push_back(std::move(entry.picture));
   }
 }
