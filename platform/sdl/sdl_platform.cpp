@@ -2,13 +2,10 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <atomic>
 #include <exception>
+#include <future>
 #include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "platform/control_names.h"
@@ -23,7 +20,6 @@ namespace {
 
 constexpr int kBoxId = -1;  // holders are 1 … holder_count; 0 is no control
 constexpr ResultCode kResultFailed = 1;
-constexpr unsigned kMaxPictureReaders = 8;
 
 // A holder's picture, or why it could not be read.
 struct HolderPicture {
@@ -31,39 +27,32 @@ struct HolderPicture {
   std::string error;
 };
 
-// Reads every holder's picture, entry N - 1 for ImageN. The pictures are
-// independent, so a few threads share them; all have ended when this returns.
-// Nothing here touches SDL.
+// Reads every holder's picture, entry N - 1 for ImageN. Touches nothing of
+// SDL, so it can run beside the display's opening.
 std::vector<HolderPicture> read_holder_pictures(HolderRecords records, int count) {
   std::vector<HolderPicture> pictures(static_cast<std::size_t>(count));
-  std::atomic<int> next{1};
-  const auto read = [&] {
-    for (int holder = next++; holder <= count; holder = next++) {
-      HolderPicture& entry = pictures[static_cast<std::size_t>(holder - 1)];
-      try {
-        entry.picture = std::make_shared<const Picture>(read_picture_record(records(holder)));
-      } catch (const std::exception& error) {
-        entry.error = error.what();
-      }
-    }
-  };
-  {
-    const unsigned readers = std::min(std::thread::hardware_concurrency(), kMaxPictureReaders);
-    std::vector<std::jthread> helpers;
+  for (int holder = 1; holder <= count; ++holder) {
+    HolderPicture& entry = pictures[static_cast<std::size_t>(holder - 1)];
     try {
-      for (unsigned i = 1; i < readers; ++i) helpers.emplace_back(read);
-    } catch (const std::system_error&) {
-      // Fewer helpers: this thread reads what they leave.
+      entry.picture = std::make_shared<const Picture>(read_picture_record(records(holder)));
+    } catch (const std::exception& error) {
+      entry.error = error.what();
     }
-    read();
-  }  // the helpers are joined here
+  }
   return pictures;
 }
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords records)
-    : window_(std::make_unique<sdl::WindowState>(description)) {
+SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords records) {
+  // Opening the display takes about as long as reading the pictures (most of
+  // it the first touch of their fresh memory), so one other thread reads them
+  // meanwhile; where no thread can be had, get() reads them here. The future
+  // waits for the reading on every way out.
+  std::future<std::vector<HolderPicture>> reading =
+      std::async(std::launch::async | std::launch::deferred, read_holder_pictures, records,
+                 description.holder_count);
+  window_ = std::make_unique<sdl::WindowState>(description);
   sdl::WindowState& w = *window_;
   if (!w.video.ok()) return;
 
@@ -89,7 +78,7 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
   sdl::set_fixed_frame_hints(w.sdl_window);
   w.box = std::make_unique<sdl::DisplayBox>(description);
 
-  std::vector<HolderPicture> pictures = read_holder_pictures(records, description.holder_count);
+  std::vector<HolderPicture> pictures = reading.get();
   for (int holder = 1; holder <= description.holder_count; ++holder) {
     HolderPicture& entry = pictures[static_cast<std::size_t>(holder - 1)];
     if (!entry.picture) {
