@@ -5,7 +5,8 @@
 //
 //   bare_sdl startup   one picture: open, show it, report the time and memory
 //   bare_sdl loop      all 36: show the next picture every frame and poll
-//                      events once, until ended
+//                      events once, until ended; the window at the screen's
+//                      top-left corner, beside the viewer's
 //   bare_sdl keys      all 36: poll events without pause; each key shows the
 //                      next picture, and nothing is drawn in between
 //
@@ -100,8 +101,9 @@ int main(int argc, char** argv) {
   } else {
     pictures = load_all();
   }
-  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        kClientWidth, kClientHeight, 0);
+  const int place = mode == "loop" ? 0 : SDL_WINDOWPOS_CENTERED;
+  SDL_Window* window =
+      SDL_CreateWindow("bare", place, place, kClientWidth, kClientHeight, 0);
   if (window == nullptr) fail("window");
   wait_until_visible();
   show(window, pictures[0]);

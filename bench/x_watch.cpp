@@ -2,10 +2,15 @@
 // drawing that reaches the window is one damage report. The same watcher
 // measures the viewer and the bare reference, so their figures compare.
 //
-//   x_watch updates WINDOW PID SECONDS   window updates a second, over SECONDS
-//                                        after a short warm-up; the program's
-//                                        resident memory after 10 000 and
-//                                        20 000 updates
+//   x_watch pair WINDOW_A PID_A WINDOW_B PID_B SECONDS
+//                                        two programs that both run as fast as
+//                                        they can, in turns of a tenth of a
+//                                        second (the other one stopped), so
+//                                        that both meet the same load: window
+//                                        updates a second of each over SECONDS
+//                                        of its own turns, after a warm-up, and
+//                                        each one's resident memory after
+//                                        10 000 and 20 000 of its updates
 //   x_watch still WINDOW SECONDS XPID    updates while nothing should change,
 //                                        the X server's share of a core then,
 //                                        and whether an expose is repaired
@@ -18,6 +23,7 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -130,27 +136,64 @@ long cpu_ticks(long pid) {
   return utime + stime;
 }
 
-void updates(Watch& watch, long pid, double seconds) {
-  std::int64_t count = 0;
-  std::int64_t start = 0;
-  std::int64_t measured = -1;
+// One of the two programs of `pair`, with what was seen of it.
+struct Contender {
+  Watch watch;
+  long pid;
+  std::int64_t updates = 0;
+  std::int64_t measured_updates = 0;
   std::int64_t measured_ns = 0;
   long rss_first = -1;
-  const auto wanted = static_cast<std::int64_t>(seconds * 1e9);
-  while (count < 2 * kFootprintUpdates || measured < 0) {
-    if (watch.next_update(kGiveUpNs) < 0) fail("the window was not updated");
-    ++count;
-    const std::int64_t now = now_ns();
-    if (count == kWarmUpdates) start = now;
-    if (count > kWarmUpdates && measured < 0 && now - start >= wanted) {
-      measured = count - kWarmUpdates;
-      measured_ns = now - start;
-    }
-    if (count == kFootprintUpdates) rss_first = resident_kib(pid);
+  long rss_second = -1;
+
+  Contender(Window window, long process) : watch(window), pid(process) {}
+
+  bool done(std::int64_t wanted_ns) const {
+    return measured_ns >= wanted_ns && updates >= 2 * kFootprintUpdates;
   }
-  std::printf("updates_per_second=%.1f\nrss_10000_kib=%ld\nrss_20000_kib=%ld\n",
-              static_cast<double>(measured) * 1e9 / static_cast<double>(measured_ns), rss_first,
-              resident_kib(pid));
+
+  // Lets the program run alone for `turn_ns`, counting its updates.
+  void take_turn(Contender& other, std::int64_t turn_ns) {
+    kill(static_cast<pid_t>(other.pid), SIGSTOP);
+    watch.drain();
+    kill(static_cast<pid_t>(pid), SIGCONT);
+    const bool warm = updates >= kWarmUpdates;
+    const std::int64_t start = now_ns();
+    std::int64_t counted = 0;
+    for (std::int64_t left = turn_ns; left > 0; left = turn_ns - (now_ns() - start)) {
+      if (watch.next_update(left) < 0) break;
+      ++updates;
+      ++counted;
+      if (updates == kFootprintUpdates) rss_first = resident_kib(pid);
+      if (updates == 2 * kFootprintUpdates) rss_second = resident_kib(pid);
+    }
+    if (warm) {
+      measured_updates += counted;
+      measured_ns += now_ns() - start;
+    }
+    kill(static_cast<pid_t>(pid), SIGSTOP);
+  }
+
+  void print(const char* name) const {
+    std::printf("%s_updates_per_second=%.1f\n%s_rss_10000_kib=%ld\n%s_rss_20000_kib=%ld\n", name,
+                static_cast<double>(measured_updates) * 1e9 / static_cast<double>(measured_ns), name,
+                rss_first, name, rss_second);
+  }
+};
+
+void pair(Contender& a, Contender& b, double seconds) {
+  constexpr std::int64_t kTurnNs = 100'000'000;
+  const auto wanted = static_cast<std::int64_t>(seconds * 1e9);
+  const std::int64_t give_up = now_ns() + 10 * kGiveUpNs;
+  while (!a.done(wanted) || !b.done(wanted)) {
+    if (now_ns() > give_up) fail("the windows were not updated often enough");
+    a.take_turn(b, kTurnNs);
+    b.take_turn(a, kTurnNs);
+  }
+  kill(static_cast<pid_t>(a.pid), SIGCONT);
+  kill(static_cast<pid_t>(b.pid), SIGCONT);
+  a.print("a");
+  b.print("b");
 }
 
 void still(Watch& watch, double seconds, long server_pid) {
@@ -204,9 +247,10 @@ void latency(Watch& watch, int keys) {
 int main(int argc, char** argv) {
   const std::string mode = argc > 2 ? argv[1] : "";
   const Window window = argc > 2 ? std::strtoul(argv[2], nullptr, 0) : 0;
-  if (mode == "updates" && argc == 5) {
-    Watch watch(window);
-    updates(watch, std::atol(argv[3]), std::atof(argv[4]));
+  if (mode == "pair" && argc == 7) {
+    Contender a(window, std::atol(argv[3]));
+    Contender b(std::strtoul(argv[4], nullptr, 0), std::atol(argv[5]));
+    pair(a, b, std::atof(argv[6]));
   } else if (mode == "still" && argc == 5) {
     Watch watch(window);
     still(watch, std::atof(argv[3]), std::atol(argv[4]));
@@ -214,7 +258,7 @@ int main(int argc, char** argv) {
     Watch watch(window);
     latency(watch, std::atoi(argv[3]));
   } else {
-    std::fputs("usage: x_watch updates WINDOW PID SECONDS | still WINDOW SECONDS XPID | "
+    std::fputs("usage: x_watch pair WINDOW_A PID_A WINDOW_B PID_B SECONDS | still WINDOW SECONDS XPID | "
                "latency WINDOW KEYS\n",
                stderr);
     return 2;
