@@ -3,9 +3,10 @@
 #include <SDL.h>
 
 #include <exception>
-#include <future>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/control_names.h"
@@ -47,11 +48,16 @@ std::vector<HolderPicture> read_holder_pictures(HolderRecords records, int count
 SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords records) {
   // Opening the display takes about as long as reading the pictures (most of
   // it the first touch of their fresh memory), so one other thread reads them
-  // meanwhile; where no thread can be had, get() reads them here. The future
-  // waits for the reading on every way out.
-  std::future<std::vector<HolderPicture>> reading =
-      std::async(std::launch::async | std::launch::deferred, read_holder_pictures, records,
-                 description.holder_count);
+  // meanwhile; where no thread can be had, they are read here. The reader is
+  // declared last so that every way out waits for it.
+  std::vector<HolderPicture> pictures;
+  std::jthread reader;
+  try {
+    reader = std::jthread(
+        [&] { pictures = read_holder_pictures(records, description.holder_count); });
+  } catch (const std::system_error&) {
+    pictures = read_holder_pictures(records, description.holder_count);
+  }
   window_ = std::make_unique<sdl::WindowState>(description);
   sdl::WindowState& w = *window_;
   if (!w.video.ok()) return;
@@ -78,7 +84,7 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
   sdl::set_fixed_frame_hints(w.sdl_window);
   w.box = std::make_unique<sdl::DisplayBox>(description);
 
-  std::vector<HolderPicture> pictures = reading.get();
+  if (reader.joinable()) reader.join();
   for (int holder = 1; holder <= description.holder_count; ++holder) {
     HolderPicture& entry = pictures[static_cast<std::size_t>(holder - 1)];
     if (!entry.picture) {
