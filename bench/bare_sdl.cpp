@@ -1,16 +1,19 @@
 // The reference: a bare SDL2 program with nothing of the viewer in it. It
-// opens a window of the viewer's client size and shows the same pictures,
-// read by the same picture support and converted once to the window's format.
+// loads the same BMP files with SDL_LoadBMP as 8-bit surfaces, opens a window
+// of the viewer's client size and blits a picture at (2, 2) onto the window
+// surface, converting while blitting.
 //
-//   bare_sdl startup          open, show one picture, report the time
-//   bare_sdl startup36        the same, after reading and converting all 36
-//   bare_sdl loop SECONDS     show frame after frame, pumping events once per
-//                             frame and doing nothing else; report the rate
+//   bare_sdl startup   one picture: open, show it, report the time and memory
+//   bare_sdl loop      all 36: show the next picture every frame and poll
+//                      events once, until ended; the window at the screen's
+//                      top-left corner, beside the viewer's
+//   bare_sdl keys      all 36: poll events without pause; each key shows the
+//                      next picture, and nothing is drawn in between
 //
-// Results are printed as key=value lines.
+// The window is measured from outside (x_watch) except for start-up, which
+// prints key=value lines.
 #include <SDL.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,50 +22,46 @@
 
 #include "assets/frame_records.h"
 #include "bench/bench_clock.h"
-#include "platform/picture/bmp_rle8.h"
 
 namespace {
-
-using tessilon::bench::now_ns;
-using tessilon::bench::resident_kib;
 
 constexpr int kClientWidth = 454;
 constexpr int kClientHeight = 503;
 constexpr int kBorder = 2;
-constexpr std::int64_t kFootprintFrames = 10000;
+constexpr int kRecordHeader = 8;  // the picture record around the BMP file
 
 [[noreturn]] void fail(const char* what) {
   std::fprintf(stderr, "bare_sdl: %s: %s\n", what, SDL_GetError());
   std::exit(1);
 }
 
-SDL_Surface* converted(int holder, Uint32 format) {
-  const tessilon::Picture picture = tessilon::read_picture_record(tessilon::frame_record(holder));
-  SDL_Surface* indexed =
-      SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 8, SDL_PIXELFORMAT_INDEX8);
-  if (indexed == nullptr) fail("surface");
-  SDL_Color colours[256];
-  for (int i = 0; i < 256; ++i) {
-    const tessilon::Rgb& entry = picture.palette[static_cast<std::size_t>(i)];
-    colours[i] = SDL_Color{entry.red, entry.green, entry.blue, 255};
-  }
-  SDL_SetPaletteColors(indexed->format->palette, colours, 0, 256);
-  for (int row = 0; row < picture.height; ++row) {
-    std::copy_n(picture.pixels.data() + static_cast<std::size_t>(row) * picture.width, picture.width,
-                static_cast<Uint8*>(indexed->pixels) + static_cast<std::ptrdiff_t>(row) * indexed->pitch);
-  }
-  SDL_Surface* result = SDL_ConvertSurfaceFormat(indexed, format, 0);
-  SDL_FreeSurface(indexed);
-  if (result == nullptr) fail("convert");
-  return result;
+SDL_Surface* load(int holder) {
+  const auto record = tessilon::frame_record(holder);
+  SDL_RWops* file = SDL_RWFromConstMem(record.data() + kRecordHeader,
+                                       static_cast<int>(record.size()) - kRecordHeader);
+  SDL_Surface* picture = SDL_LoadBMP_RW(file, 1);
+  if (picture == nullptr) fail("load");
+  return picture;
 }
 
-void pump() {
-  SDL_PumpEvents();
+// Frame set 0 as the viewer runs it forwards (Image18 down to Image1), then
+// frame set 1.
+std::vector<SDL_Surface*> load_all() {
+  std::vector<SDL_Surface*> pictures;
+  for (int holder = 18; holder >= 1; --holder) pictures.push_back(load(holder));
+  for (int holder = 36; holder >= 19; --holder) pictures.push_back(load(holder));
+  return pictures;
+}
+
+// Polls the events once; true when a key went down.
+bool poll() {
+  bool key = false;
   SDL_Event event;
-  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+  while (SDL_PollEvent(&event) == 1) {
     if (event.type == SDL_QUIT) std::exit(0);
+    key = key || event.type == SDL_KEYDOWN;
   }
+  return key;
 }
 
 void show(SDL_Window* window, SDL_Surface* picture) {
@@ -73,68 +72,59 @@ void show(SDL_Window* window, SDL_Surface* picture) {
   if (SDL_UpdateWindowSurfaceRects(window, &visible, 1) != 0) fail("update");
 }
 
+void wait_until_visible() {
+  for (bool visible = false; !visible;) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) == 1) {
+      visible = visible || (event.type == SDL_WINDOWEVENT &&
+                            (event.window.event == SDL_WINDOWEVENT_SHOWN ||
+                             event.window.event == SDL_WINDOWEVENT_EXPOSED));
+    }
+    if (!visible) SDL_Delay(1);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
-  const double seconds = argc > 2 ? std::atof(argv[2]) : 0.0;
-  if (mode != "startup" && mode != "startup36" && !(mode == "loop" && seconds > 0)) {
-    std::fputs("usage: bare_sdl startup | startup36 | loop SECONDS\n", stderr);
+  if (mode != "startup" && mode != "loop" && mode != "keys") {
+    std::fputs("usage: bare_sdl startup | loop | keys\n", stderr);
     return 2;
   }
   // The plain X11 framebuffer, as the viewer's window uses: no GL context.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) fail("init");
-  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        kClientWidth, kClientHeight, 0);
-  if (window == nullptr) fail("window");
-  const Uint32 format = SDL_GetWindowSurface(window)->format->format;
-
-  if (mode == "startup" || mode == "startup36") {
-    std::vector<SDL_Surface*> others;
-    if (mode == "startup36") {
-      for (int holder = 1; holder <= 36; ++holder) {
-        if (holder != 18) others.push_back(converted(holder, format));
-      }
-    }
-    SDL_Surface* picture = converted(18, format);
-    for (bool visible = false; !visible;) {
-      SDL_Event event;
-      while (SDL_PollEvent(&event) == 1) {
-        visible = visible || (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_SHOWN ||
-                                                                event.window.event == SDL_WINDOWEVENT_EXPOSED));
-      }
-      if (!visible) SDL_Delay(1);
-    }
-    show(window, picture);
-    const std::int64_t first_frame = now_ns();
-    std::printf("startup_ms=%.3f\nrss_startup_kib=%ld\n",
-                static_cast<double>(first_frame - tessilon::bench::launch_ns()) / 1e6, resident_kib());
-    SDL_FreeSurface(picture);
-    for (SDL_Surface* other : others) SDL_FreeSurface(other);
+  std::vector<SDL_Surface*> pictures;
+  if (mode == "startup") {
+    pictures.push_back(load(18));
   } else {
-    // Frame set 0 as the viewer runs it forwards: Image18 down to Image1.
-    std::vector<SDL_Surface*> frames;
-    for (int holder = 18; holder >= 1; --holder) frames.push_back(converted(holder, format));
-    for (int holder = 36; holder >= 19; --holder) frames.push_back(converted(holder, format));
-    const long rss_startup = resident_kib();
-    long rss_after = -1;
-    std::int64_t shown = 0;
-    const std::int64_t start = now_ns();
-    const auto wanted = static_cast<std::int64_t>(seconds * 1e9);
-    std::int64_t now = start;
-    while (now - start < wanted || shown < kFootprintFrames) {
-      show(window, frames[static_cast<std::size_t>(shown % 18)]);
-      pump();
-      ++shown;
-      if (shown == kFootprintFrames) rss_after = resident_kib();
-      now = now_ns();
-    }
-    std::printf("ticks=%lld\nticks_per_second=%.1f\nrss_startup_kib=%ld\nrss_after_ticks_kib=%ld\n",
-                static_cast<long long>(shown), static_cast<double>(shown) * 1e9 / static_cast<double>(now - start),
-                rss_startup, rss_after);
-    for (SDL_Surface* frame : frames) SDL_FreeSurface(frame);
+    pictures = load_all();
   }
+  const int place = mode == "loop" ? 0 : SDL_WINDOWPOS_CENTERED;
+  SDL_Window* window =
+      SDL_CreateWindow("bare", place, place, kClientWidth, kClientHeight, 0);
+  if (window == nullptr) fail("window");
+  wait_until_visible();
+  show(window, pictures[0]);
+
+  if (mode == "startup") {
+    const std::int64_t first_frame = tessilon::bench::now_ns();
+    std::printf("startup_ms=%.3f\nrss_startup_kib=%ld\n",
+                static_cast<double>(first_frame - tessilon::bench::launch_ns()) / 1e6,
+                tessilon::bench::resident_kib());
+  } else if (mode == "loop") {
+    for (std::size_t shown = 1;; ++shown) {
+      show(window, pictures[shown % 18]);
+      poll();
+    }
+  } else {
+    SDL_SetWindowInputFocus(window);
+    for (std::size_t shown = 0;;) {
+      if (poll()) show(window, pictures[++shown % 18]);
+    }
+  }
+  for (SDL_Surface* picture : pictures) SDL_FreeSurface(picture);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;

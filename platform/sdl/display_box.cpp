@@ -1,103 +1,65 @@
 #include "platform/sdl/display_box.h"
 
-#include <algorithm>
-#include <cstring>
+#include <cstddef>
+#include <cstdint>
 
 #include "platform/sdl/box_style.h"
 
 namespace tessilon::sdl {
 namespace {
 
-Uint32 map(const SDL_Surface* target, Colour colour) {
-  return SDL_MapRGB(target->format, colour.red, colour.green, colour.blue);
-}
-
 void fill(SDL_Surface* target, int x, int y, int w, int h, Colour colour) {
   const SDL_Rect rect{x, y, w, h};
-  SDL_FillRect(target, &rect, map(target, colour));
+  SDL_FillRect(target, &rect, SDL_MapRGB(target->format, colour.red, colour.green, colour.blue));
 }
 
-// An 8-bit surface over a copy of the picture's pixels, with its palette.
-SDL_Surface* indexed_surface(const Picture& picture) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 8,
-                                                        SDL_PIXELFORMAT_INDEX8);
+// An 8-bit surface over the picture's own pixels (no copy), with its
+// palette. SDL only reads from it: it is never a blit's target.
+SDL_Surface* surface_over(const Picture& picture) {
+  const auto expected =
+      static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+  if (picture.width <= 0 || picture.height <= 0 || picture.pixels.size() != expected) {
+    SDL_SetError("the picture's pixels do not match its size");
+    return nullptr;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(picture.pixels.data()), picture.width, picture.height, 8,
+      picture.width, SDL_PIXELFORMAT_INDEX8);
   if (surface == nullptr) return nullptr;
   SDL_Color colours[256];
   for (std::size_t i = 0; i < picture.palette.size(); ++i) {
     const Rgb& entry = picture.palette[i];
-    colours[i] = SDL_Color{entry.red, entry.green, entry.blue, 255};
+    colours[i] = SDL_Color{entry.red, entry.green, entry.blue, SDL_ALPHA_OPAQUE};
   }
-  SDL_SetPaletteColors(surface->format->palette, colours, 0, 256);
-  const auto row_bytes = static_cast<std::size_t>(picture.width);
-  for (int row = 0; row < picture.height; ++row) {
-    std::memcpy(static_cast<Uint8*>(surface->pixels) + row * surface->pitch,
-                picture.pixels.data() + static_cast<std::size_t>(row) * row_bytes, row_bytes);
+  if (SDL_SetPaletteColors(surface->format->palette, colours, 0, 256) != 0 ||
+      SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE) != 0) {
+    SDL_FreeSurface(surface);
+    return nullptr;
   }
   return surface;
 }
 
 }  // namespace
 
-DisplayBox::DisplayBox(const WindowDescription& description, Uint32 pixel_format)
-    : description_(description), pixel_format_(pixel_format) {}
-
-DisplayBox::~DisplayBox() {
-  for (Prepared& entry : prepared_) SDL_FreeSurface(entry.surface);
-}
-
-DisplayBox::Prepared& DisplayBox::entry_of(const PictureRef& picture) {
-  for (Prepared& entry : prepared_) {
-    if (entry.picture == picture) return entry;
-  }
-  return prepared_.emplace_back(Prepared{picture, nullptr});
-}
-
-void DisplayBox::add(const PictureRef& picture) { entry_of(picture); }
-
-bool DisplayBox::convert(Prepared& entry) {
-  if (entry.surface != nullptr) return true;
-  const Picture& picture = *entry.picture;
-  const std::size_t expected =
-      static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
-  if (picture.width <= 0 || picture.height <= 0 || picture.pixels.size() != expected) {
-    SDL_SetError("the picture's pixels do not match its size");
-    return false;
-  }
-  SDL_Surface* indexed = indexed_surface(picture);
-  if (indexed == nullptr) return false;
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(indexed, pixel_format_, 0);
-  SDL_FreeSurface(indexed);
-  if (converted == nullptr) return false;
-  SDL_SetSurfaceBlendMode(converted, SDL_BLENDMODE_NONE);
-  entry.surface = converted;
-  return true;
-}
-
 bool DisplayBox::show(PictureRef picture) {
-  // Once, not on every tick: the rest wait only until a frame is on screen.
-  if (picture_on_screen_ && !all_converted_) {
-    for (Prepared& entry : prepared_) {
-      if (!convert(entry)) return false;
-    }
-    all_converted_ = true;
-  }
+  if (picture == shown_) return true;  // the same picture: nothing to send
   SDL_Surface* surface = nullptr;
   if (picture) {
-    Prepared& entry = entry_of(picture);
-    if (!convert(entry)) return false;
-    surface = entry.surface;
+    surface = surface_over(*picture);
+    if (surface == nullptr) return false;
   }
+  // A picture of another size, or none, does not cover the one before it.
+  const bool covers = surface_ != nullptr && surface != nullptr && surface_->w == surface->w &&
+                      surface_->h == surface->h;
+  if (!covers) {
+    damage_ = Damage::kAll;
+  } else if (damage_ == Damage::kNone) {
+    damage_ = Damage::kPicture;
+  }
+  SDL_FreeSurface(surface_);
+  surface_ = surface;
   shown_ = std::move(picture);
-  shown_surface_ = surface;
-  if (damage_ == Damage::kNone) damage_ = Damage::kPicture;
   return true;
-}
-
-SDL_Rect DisplayBox::picture_rect() const {
-  const int border = description_.box_border;
-  const int width = std::min(shown_surface_->w, description_.inner_width());
-  const int height = std::min(shown_surface_->h, description_.inner_height());
-  return SDL_Rect{border, border, width, height};
 }
 
 void DisplayBox::draw_box(SDL_Surface* target) const {
@@ -126,30 +88,22 @@ bool DisplayBox::present(SDL_Window* window) {
   if (damage_ == Damage::kNone) return true;
   SDL_Surface* target = SDL_GetWindowSurface(window);
   if (target == nullptr) return false;
-
-  const bool same_size = shown_surface_ != nullptr && shown_surface_->w == drawn_width_ &&
-                         shown_surface_->h == drawn_height_;
-  const bool whole = damage_ == Damage::kAll || !same_size;
-  if (whole) draw_box(target);
+  if (damage_ == Damage::kAll) draw_box(target);
 
   const int b = description_.box_border;
   const SDL_Rect inner{b, b, description_.inner_width(), description_.inner_height()};
   SDL_Rect drawn{0, 0, 0, 0};
-  if (shown_surface_ != nullptr) {
+  if (surface_ != nullptr) {
     SDL_SetClipRect(target, &inner);
-    drawn = picture_rect();
-    SDL_Rect destination = drawn;
-    const int result = SDL_BlitSurface(shown_surface_, nullptr, target, &destination);
+    SDL_Rect destination{b, b, surface_->w, surface_->h};
+    const int result = SDL_BlitSurface(surface_, nullptr, target, &destination);
     SDL_SetClipRect(target, nullptr);
     if (result < 0) return false;
-    drawn_width_ = shown_surface_->w;
-    drawn_height_ = shown_surface_->h;
-  } else {
-    drawn_width_ = drawn_height_ = -1;
+    drawn = destination;  // clipped by the blit
   }
 
   int result = 0;
-  if (whole) {
+  if (damage_ == Damage::kAll) {
     result = SDL_UpdateWindowSurface(window);
   } else {
     SDL_Rect visible;
@@ -160,7 +114,6 @@ bool DisplayBox::present(SDL_Window* window) {
   }
   if (result < 0) return false;
   damage_ = Damage::kNone;
-  if (shown_surface_ != nullptr) picture_on_screen_ = true;
   return true;
 }
 

@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <atomic>
 #include <exception>
 #include <optional>
 #include <string>
@@ -23,7 +21,6 @@ namespace {
 
 constexpr int kBoxId = -1;  // holders are 1 … holder_count; 0 is no control
 constexpr ResultCode kResultFailed = 1;
-constexpr unsigned kMaxPictureReaders = 8;
 
 // A holder's picture, or why it could not be read.
 struct HolderPicture {
@@ -31,32 +28,18 @@ struct HolderPicture {
   std::string error;
 };
 
-// Reads every holder's picture, entry N - 1 for ImageN. The pictures are
-// independent, so a few threads share them; all have ended when this returns.
-// Nothing here touches SDL.
+// Reads every holder's picture, entry N - 1 for ImageN. Touches nothing of
+// SDL, so it can run beside the display's opening.
 std::vector<HolderPicture> read_holder_pictures(HolderRecords records, int count) {
   std::vector<HolderPicture> pictures(static_cast<std::size_t>(count));
-  std::atomic<int> next{1};
-  const auto read = [&] {
-    for (int holder = next++; holder <= count; holder = next++) {
-      HolderPicture& entry = pictures[static_cast<std::size_t>(holder - 1)];
-      try {
-        entry.picture = std::make_shared<const Picture>(read_picture_record(records(holder)));
-      } catch (const std::exception& error) {
-        entry.error = error.what();
-      }
-    }
-  };
-  {
-    const unsigned readers = std::min(std::thread::hardware_concurrency(), kMaxPictureReaders);
-    std::vector<std::jthread> helpers;
+  for (int holder = 1; holder <= count; ++holder) {
+    HolderPicture& entry = pictures[static_cast<std::size_t>(holder - 1)];
     try {
-      for (unsigned i = 1; i < readers; ++i) helpers.emplace_back(read);
-    } catch (const std::system_error&) {
-      // Fewer helpers: this thread reads what they leave.
+      entry.picture = std::make_shared<const Picture>(read_picture_record(records(holder)));
+    } catch (const std::exception& error) {
+      entry.error = error.what();
     }
-    read();
-  }  // the helpers are joined here
+  }
   return pictures;
 }
 
@@ -75,8 +58,20 @@ void set_icon(SDL_Window* window) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords records)
-    : window_(std::make_unique<sdl::WindowState>(description)) {
+SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords records) {
+  // Opening the display takes about as long as reading the pictures (most of
+  // it the first touch of their fresh memory), so one other thread reads them
+  // meanwhile; where no thread can be had, they are read here. The reader is
+  // declared last so that every way out waits for it.
+  std::vector<HolderPicture> pictures;
+  std::jthread reader;
+  try {
+    reader = std::jthread(
+        [&] { pictures = read_holder_pictures(records, description.holder_count); });
+  } catch (const std::system_error&) {
+    pictures = read_holder_pictures(records, description.holder_count);
+  }
+  window_ = std::make_unique<sdl::WindowState>(description);
   sdl::WindowState& w = *window_;
   if (!w.video.ok()) return;
 
@@ -91,18 +86,15 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
   }
   sdl::exit_when_display_lost(w.sdl_window);
   set_icon(w.sdl_window);
-  const SDL_Surface* surface = SDL_GetWindowSurface(w.sdl_window);
-  if (surface == nullptr) {
+  if (SDL_GetWindowSurface(w.sdl_window) == nullptr) {
     w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(sdl::kWindowName),
                                     "cannot draw in the window: " + sdl::sdl_error()};
     return;
   }
   sdl::set_fixed_frame_hints(w.sdl_window);
-  w.box = std::make_unique<sdl::DisplayBox>(description, surface->format->format);
+  w.box = std::make_unique<sdl::DisplayBox>(description);
 
-  // The box converts the pictures for the screen once the first is on show,
-  // so that the window need not wait for all of them.
-  std::vector<HolderPicture> pictures = read_holder_pictures(records, description.holder_count);
+  if (reader.joinable()) reader.join();
   for (int holder = 1; holder <= description.holder_count; ++holder) {
     HolderPicture& entry = pictures[static_cast<std::size_t>(holder - 1)];
     if (!entry.picture) {
@@ -110,7 +102,6 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
                                       "invalid picture: " + entry.error};
       return;
     }
-    w.box->add(entry.picture);
     w.holders.push_back(std::move(entry.picture));
   }
 }

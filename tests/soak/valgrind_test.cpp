@@ -59,9 +59,13 @@ bool allocated_by_us(const std::string& report) {
 
 TEST(Valgrind, ScriptedInputLeavesNoInvalidAccessAndNoLeakOfOurs) {
   const std::string valgrind_log = work_dir_for_test() + "/memcheck.log";
+  // A child forked by a system library (D-Bus's autolaunch) copies only the
+  // forking thread; its report would count the program's other threads'
+  // blocks as lost.
   ViewerSession session(ProgramLaunch{
       .command = {"valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite",
-                  "--num-callers=40", "--log-file=" + valgrind_log, TESSILON_BINARY},
+                  "--num-callers=40", "--child-silent-after-fork=yes",
+                  "--log-file=" + valgrind_log, TESSILON_BINARY},
       .wait_for_first_frame = false});
   const WindowId window = session.wait_for_window(120s);
   ASSERT_NE(window, 0u) << session.program_log() << read_file(valgrind_log);
