@@ -111,7 +111,8 @@ Palette read_palette(std::span<const std::uint8_t> file) {
 
 }  // namespace
 
-Picture read_picture_record(std::span<const std::uint8_t> record) {
+Picture read_picture_record(std::span<const std::uint8_t> record,
+                            std::pmr::memory_resource* memory) {
   if (record.size() < kRecordHeaderSize) {
     fail("truncated picture record: " + str(record.size()) + " bytes");
   }
@@ -132,15 +133,13 @@ Picture read_picture_record(std::span<const std::uint8_t> record) {
     fail("record's BMP size " + str(bmp_size) + " disagrees with the " + str(bmp.size()) +
          " bytes that follow it");
   }
-  return read_bmp(bmp);
+  return read_bmp(bmp, memory);
 }
 
-Picture read_bmp(std::span<const std::uint8_t> file) {
+Picture read_bmp(std::span<const std::uint8_t> file, std::pmr::memory_resource* memory) {
   check_headers(file);
-  Picture picture;
-  picture.width = kFrameWidth;
-  picture.height = kFrameHeight;
-  picture.palette = read_palette(file);
+  Picture picture{kFrameWidth, kFrameHeight, read_palette(file),
+                  std::pmr::vector<std::uint8_t>(memory)};
   rle8::decode(file.subspan(kPixelOffset), picture.pixels);
   return picture;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -25,10 +26,13 @@ class PictureError : public std::runtime_error {
 // biXPelsPerMeter, biYPelsPerMeter and biClrImportant may hold any value:
 // they are hints for printing and for palette-limited displays, and change
 // no pixel of the picture, so the reader does not look at them.
-Picture read_picture_record(std::span<const std::uint8_t> record);
+// The pixels' memory comes from `memory`.
+Picture read_picture_record(std::span<const std::uint8_t> record,
+                            std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
 // The same checks and decoding on a bare BMP file.
-Picture read_bmp(std::span<const std::uint8_t> file);
+Picture read_bmp(std::span<const std::uint8_t> file,
+                 std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
 // Encodes a frame-sized picture as a BMP file in the frame form: encoded runs
 // split at 255, absolute runs for stretches without repeats, end of line after

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <vector>
 
 namespace tessilon {
@@ -25,8 +26,9 @@ struct Picture {
   int width = 0;
   int height = 0;
   Palette palette{};
-  // width * height palette entries, the top row first.
-  std::vector<std::uint8_t> pixels;
+  // width * height palette entries, the top row first. Their memory may come
+  // from a resource shared by many pictures (PictureMemory).
+  std::pmr::vector<std::uint8_t> pixels;
 
   std::uint8_t at(int column, int row) const {
     return pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +

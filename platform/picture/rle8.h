@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <span>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace tessilon::rle8 {
 // row first); the stream's first line is the bottom row. Every pixel must be
 // written and the stream must end with end of bitmap as its last two bytes;
 // any fault throws PictureError. Never reads outside `data`.
-void decode(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& top_down);
+void decode(std::span<const std::uint8_t> data, std::pmr::vector<std::uint8_t>& top_down);
 
 // Appends the stream for `top_down` (kFrameWidth * kFrameHeight entries, the
 // top row first) to `out`.

@@ -1,6 +1,3 @@
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -53,27 +50,11 @@ class Gaps {
   int first_column_ = 0;
 };
 
-// Maps a fresh buffer's pages in with one call. Touched one by one they
-// fault one by one, which on a virtual machine costs about as much as the
-// whole decoding; the start-up waits for all 36 pictures. Where the call is
-// missing or fails, the pages come in as they are written.
-void map_in(std::vector<std::uint8_t>& buffer, std::size_t size) {
-  buffer.reserve(size);
-#ifdef MADV_POPULATE_WRITE
-  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto begin = reinterpret_cast<std::uintptr_t>(buffer.data());
-  const std::uintptr_t first = (begin + page - 1) / page * page;
-  const std::uintptr_t end = (begin + size) / page * page;
-  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
-#endif
-}
-
 std::string at(std::size_t offset) { return " at pixel data byte " + std::to_string(offset); }
 
 }  // namespace
 
-void decode(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& top_down) {
-  map_in(top_down, static_cast<std::size_t>(kWidth) * kHeight);
+void decode(std::span<const std::uint8_t> data, std::pmr::vector<std::uint8_t>& top_down) {
   top_down.assign(static_cast<std::size_t>(kWidth) * kHeight, 0);
   const std::size_t size = data.size();
   std::size_t pos = 0;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/picture/picture.h"
+#include "platform/picture/picture_memory.h"
 #include "platform/sdl/display_box.h"
 #include "platform/sdl/input_translation.h"
 #include "platform/sdl/sdl_platform.h"
@@ -23,7 +25,9 @@ inline constexpr std::string_view kWindowName = "Tessilon";
 inline std::string sdl_error() { return SDL_GetError(); }
 
 struct WindowState {
-  explicit WindowState(const WindowDescription& d) : description(d) {}
+  explicit WindowState(const WindowDescription& d)
+      : description(d),
+        picture_memory(static_cast<std::size_t>(d.holder_count) * kFrameWidth * kFrameHeight) {}
   ~WindowState() {
     // The window and its surfaces go before the video session closes.
     box.reset();
@@ -34,6 +38,7 @@ struct WindowState {
 
   WindowDescription description;
   VideoSession video;  // outlives everything below
+  PictureMemory picture_memory;  // the holders' pixels; outlives every picture
   SDL_Window* sdl_window = nullptr;
   std::unique_ptr<DisplayBox> box;
   std::vector<PictureRef> holders;

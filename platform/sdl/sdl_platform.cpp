@@ -3,10 +3,7 @@
 #include <SDL.h>
 
 #include <exception>
-#include <optional>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "platform/control_names.h"
@@ -21,27 +18,6 @@ namespace {
 
 constexpr int kBoxId = -1;  // holders are 1 … holder_count; 0 is no control
 constexpr ResultCode kResultFailed = 1;
-
-// A holder's picture, or why it could not be read.
-struct HolderPicture {
-  PictureRef picture;
-  std::string error;
-};
-
-// Reads every holder's picture, entry N - 1 for ImageN. Touches nothing of
-// SDL, so it can run beside the display's opening.
-std::vector<HolderPicture> read_holder_pictures(HolderRecords records, int count) {
-  std::vector<HolderPicture> pictures(static_cast<std::size_t>(count));
-  for (int holder = 1; holder <= count; ++holder) {
-    HolderPicture& entry = pictures[static_cast<std::size_t>(holder - 1)];
-    try {
-      entry.picture = std::make_shared<const Picture>(read_picture_record(records(holder)));
-    } catch (const std::exception& error) {
-      entry.error = error.what();
-    }
-  }
-  return pictures;
-}
 
 // Every picture of the icon where the window system takes them; elsewhere
 // SDL's one picture, the 32 x 32 colour one.
@@ -58,20 +34,8 @@ void set_icon(SDL_Window* window) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords records) {
-  // Opening the display takes about as long as reading the pictures (most of
-  // it the first touch of their fresh memory), so one other thread reads them
-  // meanwhile; where no thread can be had, they are read here. The reader is
-  // declared last so that every way out waits for it.
-  std::vector<HolderPicture> pictures;
-  std::jthread reader;
-  try {
-    reader = std::jthread(
-        [&] { pictures = read_holder_pictures(records, description.holder_count); });
-  } catch (const std::system_error&) {
-    pictures = read_holder_pictures(records, description.holder_count);
-  }
-  window_ = std::make_unique<sdl::WindowState>(description);
+SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords records)
+    : window_(std::make_unique<sdl::WindowState>(description)) {
   sdl::WindowState& w = *window_;
   if (!w.video.ok()) return;
 
@@ -94,15 +58,16 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
   sdl::set_fixed_frame_hints(w.sdl_window);
   w.box = std::make_unique<sdl::DisplayBox>(description);
 
-  if (reader.joinable()) reader.join();
+  // Every holder's picture is read and checked before the window shows.
   for (int holder = 1; holder <= description.holder_count; ++holder) {
-    HolderPicture& entry = pictures[static_cast<std::size_t>(holder - 1)];
-    if (!entry.picture) {
+    try {
+      w.holders.push_back(std::make_shared<const Picture>(
+          read_picture_record(records(holder), w.picture_memory.resource())));
+    } catch (const std::exception& error) {
       w.creation_error = RuntimeError{ErrorNumber::kInvalidPicture, holder_name(holder),
-                                      "invalid picture: " + entry.error};
+                                      std::string("invalid picture: ") + error.what()};
       return;
     }
-    w.holders.push_back(std::move(entry.picture));
   }
 }
 

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "assets/frame_records.h"
 #include "platform/picture/bmp_rle8.h"
+#include "platform/picture/picture_memory.h"
 #include "tests/assets/asset_files.h"
 
 namespace tessilon::test {
@@ -31,11 +33,18 @@ TEST(FrameRecords, EachHolderCarriesItsFileInARecord) {
 TEST(FrameRecords, RecordsDecodeToTheCommittedPictures) {
   if (std::filesystem::path(TESSILON_EMBEDDED_ASSETS) != std::filesystem::path(TESSILON_SOURCE_ASSETS))
     GTEST_SKIP() << "built from another asset folder";
+  // All read into one block before any is compared, as the program keeps
+  // them: a picture written over by a later one shows here.
+  PictureMemory memory(static_cast<std::size_t>(kFrameHolderCount) * kFrameWidth * kFrameHeight);
+  std::vector<Picture> embedded;
   for (int holder = 1; holder <= kFrameHolderCount; ++holder) {
-    const Picture embedded = read_picture_record(frame_record(holder));
+    embedded.push_back(read_picture_record(frame_record(holder), memory.resource()));
+  }
+  for (int holder = 1; holder <= kFrameHolderCount; ++holder) {
+    const Picture& read = embedded[static_cast<std::size_t>(holder - 1)];
     const Picture& committed = committed_picture(holder);
-    EXPECT_EQ(embedded.pixels, committed.pixels) << "Image" << holder;
-    EXPECT_EQ(embedded.palette, committed.palette) << "Image" << holder;
+    EXPECT_EQ(read.pixels, committed.pixels) << "Image" << holder;
+    EXPECT_EQ(read.palette, committed.palette) << "Image" << holder;
   }
 }
 

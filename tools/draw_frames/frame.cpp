@@ -87,7 +87,7 @@ class Artist {
     picture.width = kWidth;
     picture.height = kHeight;
     picture.palette = frame_palette();
-    picture.pixels = canvas_.pixels();
+    picture.pixels.assign(canvas_.pixels().begin(), canvas_.pixels().end());
     return picture;
   }
 
