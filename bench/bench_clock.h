@@ -24,8 +24,10 @@ inline std::int64_t launch_ns() {
   return value != nullptr ? std::strtoll(value, nullptr, 10) : 0;
 }
 
-inline long resident_kib() {
-  std::ifstream status("/proc/self/status");
+// Resident set in KiB of process `pid`, this one for 0; -1 once it is gone.
+inline long resident_kib(long pid = 0) {
+  std::ifstream status(pid == 0 ? std::string("/proc/self/status")
+                                : "/proc/" + std::to_string(pid) + "/status");
   std::string line;
   while (std::getline(status, line)) {
     if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));

@@ -41,6 +41,7 @@
 namespace {
 
 using tessilon::bench::now_ns;
+using tessilon::bench::resident_kib;
 
 constexpr std::int64_t kWarmUpdates = 500;
 constexpr std::int64_t kFootprintUpdates = 10000;
@@ -108,15 +109,6 @@ class Watch {
   int damage_event_ = 0;
   Damage damage_ = 0;
 };
-
-long resident_kib(long pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
 
 // User and system time of a process, in clock ticks.
 long cpu_ticks(long pid) {

@@ -1,6 +1,8 @@
 // The `MouseMove` handler of `Picture1`: pacing, or single steps.
 #include <optional>
+#include <string>
 
+#include "platform/control_names.h"
 #include "viewer/pause_count.h"
 #include "viewer/tessilon.h"
 
@@ -11,7 +13,7 @@ void Tessilon::Picture1_MouseMove(std::int16_t /*Button*/, std::int16_t /*Shift*
   if (nm == 0) {
     const std::optional<float> count = PauseCountAt(X, Y);
     if (!count) {
-      platform_.raise_error({ErrorNumber::kFloatingPoint, "Picture1",
+      platform_.raise_error({ErrorNumber::kFloatingPoint, std::string(kDisplayBoxName),
                              "floating-point error: the pause count X × 30 × Y is out of range"});
     }
     k = *count;

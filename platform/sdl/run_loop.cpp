@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/control_names.h"
 #include "platform/sdl/platform_window.h"
 #include "platform/sdl/program_exit.h"
 #include "platform/sdl/sdl_platform.h"
@@ -38,7 +39,7 @@ void check_window_system(const sdl::WindowState& w) {
 void present(SdlPlatform& platform, sdl::WindowState& w) {
   if (!w.box->present(w.sdl_window)) {
     check_window_system(w);  // a refused request says more
-    platform.raise_error(RuntimeError{ErrorNumber::kPlatformFailure, "Picture1",
+    platform.raise_error(RuntimeError{ErrorNumber::kPlatformFailure, std::string(kDisplayBoxName),
                                       "cannot draw on the screen: " + sdl::sdl_error()});
   }
 }

@@ -27,6 +27,21 @@ inline constexpr const char* kMessageBoxPattern = "^Tessilon$";
 inline constexpr int kClientWidth = 454;
 inline constexpr int kClientHeight = 503;
 
+// How long a test waits for the frame on show to become the one it expects.
+inline constexpr std::chrono::milliseconds kChangeLimit{15000};
+
+// The position `by` steps on from `position` (back for a negative `by`).
+constexpr int position_after(int position, int by) {
+  return ((position + by) % kFramesPerSet + kFramesPerSet) % kFramesPerSet;
+}
+
+// Whether a frame is the one `by` positions on from `from`, in set `set`.
+inline auto frame_at(const FrameOnShow& from, int by, int set) {
+  return [=](const FrameOnShow& f) {
+    return f.set == set && f.position == position_after(from.position, by);
+  };
+}
+
 enum class Direction { kForwards, kBackwards, kUnclear };
 std::string to_string(Direction direction);
 
@@ -55,9 +70,6 @@ class ViewerSession {
   Child& program() { return *program_; }
   WindowId window() const { return window_; }
   std::string program_log() const { return read_file(program_log_); }
-  // A file in this test's own work directory.
-  std::string work_path(const std::string& name) const { return work_dir_ + "/" + name; }
-
   // Waits for the main window to be mapped; 0 if it was not within `limit`
   // or the program ended first.
   WindowId wait_for_window(std::chrono::milliseconds limit);

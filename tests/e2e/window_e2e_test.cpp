@@ -13,7 +13,6 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr milliseconds kChangeLimit{15000};
 constexpr milliseconds kEndLimit{15000};
 
 constexpr Rgb kBackground{192, 192, 192};
@@ -22,15 +21,8 @@ constexpr Rgb kInnerDark{64, 64, 64};
 constexpr Rgb kInnerLight{223, 223, 223};
 constexpr Rgb kOuterLight{255, 255, 255};
 
-int step(int position, int by) { return ((position + by) % 18 + 18) % 18; }
-
-// The frame `by` positions from `from`, in set `set`.
-auto frame_at(const FrameOnShow& from, int by, int set) {
-  return [=](const FrameOnShow& f) { return f.set == set && f.position == step(from.position, by); };
-}
-
 FrameOnShow frame_at_holder(const FrameOnShow& from, int by, int set) {
-  const int position = step(from.position, by);
+  const int position = position_after(from.position, by);
   return frame_of_holder(holder_of(set, position));
 }
 

@@ -5,10 +5,8 @@
 
 #include <cstdio>
 #include <fstream>
-#include <functional>
 #include <set>
 #include <string>
-#include <thread>
 
 #include "tests/e2e/viewer_session.h"
 
@@ -17,20 +15,12 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr milliseconds kChangeLimit{15000};
-
-// The frame `by` positions on from `from`, in the same set.
-auto frame_at(const FrameOnShow& from, int by) {
-  return [=](const FrameOnShow& f) {
-    return f.set == from.set && f.position == ((from.position + by) % 18 + 18) % 18;
-  };
-}
-
-bool runs(const std::function<std::optional<FrameOnShow>()>& frame_now) {
+// Whether the animation runs: four positions seen in turn.
+bool runs(ViewerSession& session) {
   std::set<int> positions;
   return wait_until(
       [&] {
-        if (const auto frame = frame_now()) positions.insert(frame->position);
+        if (const auto frame = session.frame_now()) positions.insert(frame->position);
         return positions.size() >= 4;
       },
       kChangeLimit);
@@ -62,7 +52,7 @@ TEST_P(WhereYIsZero, TheFirstMotionInMouseStepModeStepsByTheSignOfY) {
   desktop.move_pointer(geometry->x + 200, geometry->y + 150);
   desktop.click(1);
   desktop.move_pointer(geometry->x + 200, geometry->y + GetParam().client_row);
-  const auto shown = session.wait_for_frame(frame_at(*stopped, GetParam().by), kChangeLimit);
+  const auto shown = session.wait_for_frame(frame_at(*stopped, GetParam().by, stopped->set), kChangeLimit);
   ASSERT_TRUE(shown.has_value());
   EXPECT_EQ(session.standing_frame(), shown);
 }
@@ -93,7 +83,7 @@ TEST(Activation, OnlyTheFirstCountsAcrossUnmapMapAndFocus) {
     EXPECT_EQ(session.standing_frame(), stopped);
   }
   desktop.type("*");
-  const auto stepped = session.wait_for_frame(frame_at(*stopped, 1), kChangeLimit);
+  const auto stepped = session.wait_for_frame(frame_at(*stopped, 1, stopped->set), kChangeLimit);
   ASSERT_TRUE(stepped.has_value());
   EXPECT_EQ(session.standing_frame(), stepped);
 }
@@ -103,31 +93,17 @@ TEST(Activation, OnlyTheFirstCountsAcrossUnmapMapAndFocus) {
 // into from outside, so this runs it with the filling held after its first
 // event processing call until the test has queued its input.
 TEST(InputDuringTheFilling, TheKeyIsOverwrittenAndTheClickTurnsMouseStepModeOn) {
-  const std::string dir = work_dir_for_test();
-  const std::string release = dir + "/release";
+  const std::string release = work_dir_for_test() + "/release";
   std::remove(release.c_str());
-  XServer server(dir + "/xvfb.log");
-  Desktop desktop(server.display());
-  desktop.move_pointer(0, 0);
-  Child program({TESSILON_HELD_FILLING, release}, on_display(server.display()), dir + "/program.log");
-  const FrameCatalogue catalogue;
-
-  WindowId window = 0;
-  ASSERT_TRUE(wait_until(
-      [&] {
-        const auto found = desktop.windows_named(kCaptionPattern);
-        if (!found.empty()) window = found.front();
-        return window != 0 || !program.running();
-      },
-      milliseconds(30000)));
-  ASSERT_NE(window, 0u) << read_file(dir + "/program.log");
-  const auto frame_now = [&]() -> std::optional<FrameOnShow> {
-    const auto image = desktop.capture(window);
-    return image ? catalogue.identify(*image) : std::nullopt;
-  };
+  ViewerSession session(ProgramLaunch{.command = {TESSILON_HELD_FILLING, release},
+                                      .wait_for_first_frame = false});
+  const WindowId window = session.wait_for_window(milliseconds(30000));
+  ASSERT_NE(window, 0u) << session.program_log();
   // Entry 0 on show, and the filling held.
-  ASSERT_TRUE(wait_until([&] { return frame_now() == FrameOnShow{18, 0, 0}; }, kChangeLimit));
+  ASSERT_TRUE(session.wait_for_frame([](const FrameOnShow& f) { return f == FrameOnShow{18, 0, 0}; },
+                                     kChangeLimit));
 
+  Desktop& desktop = session.desktop();
   const auto geometry = desktop.geometry(window);
   ASSERT_TRUE(geometry.has_value());
   const int x = geometry->x + 200;
@@ -139,27 +115,16 @@ TEST(InputDuringTheFilling, TheKeyIsOverwrittenAndTheClickTurnsMouseStepModeOn) 
 
   // Start-up's forward run, in mouse-step mode: the first motion steps once
   // and stops it; the next click puts back the saved -2: one back.
-  EXPECT_TRUE(runs(frame_now)) << "the key typed during the filling must leave nothing";
+  EXPECT_TRUE(runs(session)) << "the key typed during the filling must leave nothing";
   desktop.move_pointer(x, y + 20);
-  std::optional<FrameOnShow> stepped;
-  ASSERT_TRUE(wait_until(
-      [&] {
-        stepped = frame_now();
-        for (int look = 0; look < 8 && stepped; ++look) {
-          std::this_thread::sleep_for(milliseconds(50));
-          if (frame_now() != stepped) return false;
-        }
-        return stepped.has_value();
-      },
-      kChangeLimit))
-      << "the click during the filling must turn mouse-step mode on";
+  const auto stepped = session.standing_frame();
+  ASSERT_TRUE(stepped.has_value()) << "the click during the filling must turn mouse-step mode on";
   desktop.click(1);
-  EXPECT_TRUE(wait_until([&] { return frame_now() && frame_at(*stepped, -1)(*frame_now()); },
-                         kChangeLimit))
+  EXPECT_TRUE(session.wait_for_frame(frame_at(*stepped, -1, stepped->set), kChangeLimit))
       << "the key saved by the click must come back";
 
   desktop.key("Escape");
-  EXPECT_EQ(program.wait(milliseconds(10000)), 0);
+  EXPECT_EQ(session.wait_for_end(milliseconds(10000)), 0);
 }
 
 }  // namespace

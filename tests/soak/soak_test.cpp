@@ -50,7 +50,7 @@ TEST(Soak, AMinuteOfRandomInputLeavesItRunningWithoutGrowingThenEscEndsIt) {
   const pid_t pid = session.program().pid();
 
   // Start-up is done once the first tick has shown a second frame: by then
-  // every picture is decoded and converted.
+  // every picture has been read.
   const auto first = session.frame_now();
   ASSERT_TRUE(session.wait_for_frame([&](const FrameOnShow& f) { return f != first; }, 20s))
       << "the animation did not start";

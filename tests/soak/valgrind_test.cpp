@@ -59,9 +59,8 @@ bool allocated_by_us(const std::string& report) {
 
 TEST(Valgrind, ScriptedInputLeavesNoInvalidAccessAndNoLeakOfOurs) {
   const std::string valgrind_log = work_dir_for_test() + "/memcheck.log";
-  // A child forked by a system library (D-Bus's autolaunch) copies only the
-  // forking thread; its report would count the program's other threads'
-  // blocks as lost.
+  // A child forked by a system library (D-Bus's autolaunch) would write a
+  // leak report of its own into the same log.
   ViewerSession session(ProgramLaunch{
       .command = {"valgrind", "--tool=memcheck", "--leak-check=full", "--show-leak-kinds=definite",
                   "--num-callers=40", "--child-silent-after-fork=yes",

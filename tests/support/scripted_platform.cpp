@@ -40,7 +40,7 @@ Control ScriptedPlatform::control(std::string_view name) {
 
 PictureRef ScriptedPlatform::picture_of(Control image) {
   if (image.id < 1 || image.id > kHolderCount) {
-    throw ErrorRaised{{ErrorNumber::kInvalidPicture, "Picture1", "not an image control"}};
+    throw ErrorRaised{{ErrorNumber::kInvalidPicture, std::string(kDisplayBoxName), "not an image control"}};
   }
   return pictures_[static_cast<std::size_t>(image.id)];
 }
