@@ -4,8 +4,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,9 +31,14 @@ struct WindowState {
       : description(d),
         picture_memory(static_cast<std::size_t>(d.holder_count) * kFrameWidth * kFrameHeight) {}
   ~WindowState() {
-    // The window and its surfaces go before the video session closes.
+    // The window and its surfaces go before the video session closes. A
+    // window already gone is left alone: SDL would wait for it to unmap.
     box.reset();
-    if (sdl_window != nullptr) SDL_DestroyWindow(sdl_window);
+    if (window_lost) {
+      video.abandon();
+    } else if (sdl_window != nullptr) {
+      SDL_DestroyWindow(sdl_window);
+    }
   }
   WindowState(const WindowState&) = delete;
   WindowState& operator=(const WindowState&) = delete;
@@ -48,6 +55,12 @@ struct WindowState {
   std::optional<RuntimeError> creation_error;
   bool shown = false;
   bool activated = false;
+  bool window_lost = false;  // destroyed by another program
+  // The keyboard focus is asked for once the window is viewable, until then.
+  bool focus_pending = false;
+  Uint32 focus_until = 0;
+  // The kinds of refused request told on stderr already: each is told once.
+  std::set<std::array<int, 3>> refusals_told;
 
   bool over_box(int x, int y) const {
     const int width = std::min(description.client_width, description.box_width);

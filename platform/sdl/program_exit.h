@@ -3,8 +3,6 @@
 // unwinds and the window system is shut down before the process exits.
 #pragma once
 
-#include <string>
-
 #include "platform/platform.h"
 
 namespace tessilon::sdl {
@@ -15,15 +13,13 @@ struct ErrorRaised {
   RuntimeError error;
 };
 
-// The X server refused a request, e.g. because the window is gone: one line.
-struct WindowSystemFailed {
-  std::string what;
-};
+// Another program has destroyed the window: one line, a status of its own.
+struct WindowGone {};
 
 // Process exit statuses.
 inline constexpr int kExitEnded = 0;
 inline constexpr int kExitRuntimeError = 1;
 inline constexpr int kExitNoDisplay = 2;
-inline constexpr int kExitWindowSystem = 3;
+inline constexpr int kExitWindowGone = 3;
 
 }  // namespace tessilon::sdl

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/control_names.h"
+#include "platform/process/end_deadline.h"
 #include "platform/sdl/platform_window.h"
 #include "platform/sdl/program_exit.h"
 #include "platform/sdl/sdl_platform.h"
@@ -19,9 +20,15 @@ bool is_ours(const sdl::WindowState& w, Uint32 window_id) {
   return window_id == 0 || window_id == SDL_GetWindowID(w.sdl_window);
 }
 
-// What the window system's close request and interrupt signals do: the same
+constexpr const char* kWindowGoneLine = "tessilon: the window was destroyed by another program";
+// How long the focus is asked for while the window manager has not yet made
+// the window viewable.
+constexpr Uint32 kFocusWait = 5000;
+
+// What the window system's close request and the end signals do: the same
 // as the program end.
 [[noreturn]] void end_program(SdlPlatform& platform) {
+  process::end_within_limit(sdl::kExitEnded);
   if (failed(platform.hide_window())) {
     platform.raise_error(RuntimeError{ErrorNumber::kOperationFailed, std::string(sdl::kWindowName),
                                       "the window could not be hidden"});
@@ -29,11 +36,27 @@ bool is_ours(const sdl::WindowState& w, Uint32 window_id) {
   platform.end_now();
 }
 
-// A request the X server refused (the window destroyed by another client)
-// ends the program as a lost display does: one line, a status of its own.
-void check_window_system(const sdl::WindowState& w) {
-  std::string failure = sdl::protocol_failure(w.sdl_window);
-  if (!failure.empty()) throw sdl::WindowSystemFailed{std::move(failure)};
+// Only the window's own loss ends the program here; any other request the X
+// server refused is told once on stderr, and the program goes on (what it
+// could not do then fails on its own, as a run-time error).
+void check_window_system(sdl::WindowState& w) {
+  for (const sdl::ProtocolErrors::Error& error : w.video.protocol_errors().take()) {
+    if (sdl::window_gone(w.sdl_window, error)) throw sdl::WindowGone{};
+    if (!w.refusals_told.insert({error.error_code, error.request_code, error.minor_code}).second) {
+      continue;
+    }
+    std::fprintf(stderr, "tessilon: %s\n", sdl::describe(w.sdl_window, error).c_str());
+    std::fflush(stderr);
+  }
+}
+
+// The end signals and the focus, looked at with every look at the events.
+void keep_up(SdlPlatform& platform, sdl::WindowState& w) {
+  if (process::end_requested()) end_program(platform);
+  if (w.focus_pending) {
+    const bool in_time = SDL_TICKS_PASSED(w.focus_until, SDL_GetTicks()) == SDL_FALSE;
+    w.focus_pending = in_time && sdl::ask_for_focus(w.sdl_window) == sdl::FocusAsked::kNotYet;
+  }
 }
 
 void present(SdlPlatform& platform, sdl::WindowState& w) {
@@ -71,6 +94,9 @@ void dispatch(SdlPlatform& platform, sdl::WindowState& w, const SDL_Event& event
   switch (event.type) {
     case SDL_QUIT:
       end_program(platform);
+    case SDL_SYSWMEVENT:
+      if (sdl::destroys(w.sdl_window, *event.syswm.msg)) throw sdl::WindowGone{};
+      return;
     case SDL_WINDOWEVENT:
       window_event(platform, w, event.window);
       return;
@@ -122,8 +148,10 @@ void show_window(SdlPlatform& platform, sdl::WindowState& w) {
   w.box->invalidate();
   SDL_ShowWindow(w.sdl_window);
   w.shown = true;
-  // Typed characters reach the box from the start, without a click.
-  SDL_SetWindowInputFocus(w.sdl_window);
+  // Typed characters reach the box from the start, without a click, once
+  // the window manager has put the window on the screen.
+  w.focus_pending = true;
+  w.focus_until = SDL_GetTicks() + kFocusWait;
   SDL_StartTextInput();
   present(platform, w);
 }
@@ -137,17 +165,23 @@ void wait_for_activation(SdlPlatform& platform, sdl::WindowState& w) {
     bool active = false;
     SDL_Event event;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_SYSWMEVENT) == 1) {
-      if (event.type == SDL_QUIT) end_program(platform);
-      if (event.type == SDL_WINDOWEVENT && window_event(platform, w, event.window)) active = true;
+      if (event.type != SDL_WINDOWEVENT) {
+        dispatch(platform, w, event);
+      } else if (window_event(platform, w, event.window)) {
+        active = true;
+      }
     }
     present(platform, w);
     check_window_system(w);
+    keep_up(platform, w);
     if (active) return;
     SDL_Delay(1);
   }
 }
 
 void report(const sdl::WindowState& w, const RuntimeError& error) {
+  // An end signal while the box waits for its answer ends with the error's status.
+  process::set_status_if_cut(sdl::kExitRuntimeError);
   const std::string line = error.message();
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
@@ -174,6 +208,7 @@ void SdlPlatform::process_events() {
   }
   present(*this, w);
   check_window_system(w);
+  keep_up(*this, w);
 }
 
 int SdlPlatform::run() {
@@ -196,16 +231,20 @@ int SdlPlatform::run() {
       process_events();
     }
   } catch (const sdl::ProgramEnd&) {
+    process::end_within_limit(sdl::kExitEnded);
     return sdl::kExitEnded;
-  } catch (const sdl::WindowSystemFailed& failed) {
-    std::fprintf(stderr, "tessilon: %s\n", failed.what.c_str());
-    return sdl::kExitWindowSystem;
+  } catch (const sdl::WindowGone&) {
+    w.window_lost = true;
+    std::fprintf(stderr, "%s\n", kWindowGoneLine);
+    process::end_within_limit(sdl::kExitWindowGone);
+    return sdl::kExitWindowGone;
   } catch (const sdl::ErrorRaised& raised) {
     report(w, raised.error);
   } catch (const std::exception& failure) {
     report(w, RuntimeError{ErrorNumber::kPlatformFailure, std::string(sdl::kWindowName),
                            failure.what()});
   }
+  process::end_within_limit(sdl::kExitRuntimeError);
   return sdl::kExitRuntimeError;
 }
 

@@ -48,7 +48,6 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
                                     "cannot create the window: " + sdl::sdl_error()};
     return;
   }
-  sdl::exit_when_display_lost(w.sdl_window);
   set_icon(w.sdl_window);
   if (SDL_GetWindowSurface(w.sdl_window) == nullptr) {
     w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(sdl::kWindowName),
@@ -101,6 +100,8 @@ ResultCode SdlPlatform::show_picture(Control box, PictureRef picture) {
 ResultCode SdlPlatform::hide_window() {
   SDL_Window* window = window_->sdl_window;
   if (window == nullptr) return kResultFailed;
+  // SDL waits for the window to unmap, which a destroyed one never does.
+  if (!sdl::window_exists(window)) throw sdl::WindowGone{};
   SDL_HideWindow(window);
   return (SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN) != 0 ? kResultOk : kResultFailed;
 }

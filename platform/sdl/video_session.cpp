@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "platform/sdl/x11_window.h"
+#include "platform/process/end_deadline.h"
 
 namespace tessilon::sdl {
 namespace {
@@ -64,12 +64,17 @@ VideoSession::VideoSession() {
   // A default only: the user's SDL_VIDEODRIVER still wins.
   if (!wayland_possible()) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
 
-  record_protocol_errors();
+  // Ours act at once, also while no events are read; SDL's would not.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  process::catch_end_signals();
+  exit_when_display_lost();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     failure_ = "cannot open a display (" + where() + "): " + SDL_GetError();
     return;
   }
   started_ = true;
+  // The window system's own events: a window destroyed by another program.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string_view name = driver != nullptr ? driver : "";
   const bool invisible = std::any_of(std::begin(kInvisibleDrivers), std::end(kInvisibleDrivers),

@@ -1,7 +1,12 @@
-// SDL's video subsystem on a real display, for the lifetime of the object.
+// SDL's video subsystem on a real display, for the lifetime of the object,
+// with the record of the requests the X server refused and the program's own
+// handling of the end signals and of a lost display, all in place before SDL
+// opens the display.
 #pragma once
 
 #include <string>
+
+#include "platform/sdl/x11_window.h"
 
 namespace tessilon::sdl {
 
@@ -19,7 +24,14 @@ class VideoSession {
   // One line saying why there is no display; empty when ok().
   const std::string& failure() const { return failure_; }
 
+  ProtocolErrors& protocol_errors() { return protocol_errors_; }
+
+  // Leaves SDL as it is at the end: for a window destroyed by another
+  // program, whose tear-down would wait for events that never come.
+  void abandon() { started_ = false; }
+
  private:
+  ProtocolErrors protocol_errors_;
   bool started_ = false;
   std::string failure_;
 };

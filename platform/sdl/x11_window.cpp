@@ -5,9 +5,11 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,13 +26,18 @@ constexpr unsigned long kFunctionMove = 1UL << 2;
 constexpr unsigned long kDecorBorder = 1UL << 1;
 constexpr unsigned long kDecorTitle = 1UL << 3;
 
-bool x11_of(SDL_Window* window, Display*& display, Window& xwindow) {
+// The X11 display and window behind an SDL window, if it is an X11 one.
+struct X11Window {
+  Display* display = nullptr;
+  Window window = 0;
+};
+
+std::optional<X11Window> x11_of(SDL_Window* window) {
+  if (window == nullptr) return std::nullopt;
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-  display = info.info.x11.display;
-  xwindow = info.info.x11.window;
-  return true;
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  return X11Window{info.info.x11.display, info.info.x11.window};
 }
 
 // _NET_WM_ICON: for each picture its width, its height, then its pixels as
@@ -84,23 +91,14 @@ void set_two_colour_icon(Display* display, Window xwindow) {
   XFree(hints);
 }
 
-struct ProtocolError {
-  bool seen = false;
-  int error_code = 0;
-  int request_code = 0;
-  int minor_code = 0;
-  XID resource = 0;
-};
-
-// Xlib's error handler is given nothing of ours, so the first error waits
-// here until the platform looks.
-ProtocolError first_protocol_error;
+// Xlib's error handler is given nothing of ours: the record in force.
+ProtocolErrors* current_record = nullptr;
 
 // Makes no Xlib call, as an error handler must not: it only takes note.
 int note_protocol_error(Display*, XErrorEvent* event) {
-  if (!first_protocol_error.seen) {
-    first_protocol_error = {true, event->error_code, event->request_code, event->minor_code,
-                            event->resourceid};
+  if (current_record != nullptr) {
+    current_record->note({event->error_code, event->request_code, event->minor_code,
+                          event->resourceid});
   }
   return 0;
 }
@@ -110,58 +108,133 @@ int display_lost(Display*) {
   std::_Exit(kExitNoDisplay);
 }
 
+// Whether the running window manager takes requests to activate a window.
+bool manager_activates(const X11Window& x) {
+  const Window root = DefaultRootWindow(x.display);
+  const Atom supported = XInternAtom(x.display, "_NET_SUPPORTED", False);
+  const Atom active = XInternAtom(x.display, "_NET_ACTIVE_WINDOW", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(x.display, root, supported, 0, 4096, False, XA_ATOM, &type, &format, &count,
+                         &after, &data) != Success) {
+    return false;
+  }
+  bool found = false;
+  if (data != nullptr && type == XA_ATOM && format == 32) {
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    found = std::find(atoms, atoms + count, active) != atoms + count;
+  }
+  if (data != nullptr) XFree(data);
+  return found;
+}
+
 }  // namespace
 
 void set_fixed_frame_hints(SDL_Window* window) {
-  Display* display = nullptr;
-  Window xwindow = 0;
-  if (!x11_of(window, display, xwindow)) return;
-  const Atom hints_atom = XInternAtom(display, "_MOTIF_WM_HINTS", False);
+  const auto x = x11_of(window);
+  if (!x) return;
+  const Atom hints_atom = XInternAtom(x->display, "_MOTIF_WM_HINTS", False);
   const std::array<unsigned long, 5> hints = {kHintsFunctions | kHintsDecorations, kFunctionMove,
                                               kDecorBorder | kDecorTitle, 0, 0};
-  XChangeProperty(display, xwindow, hints_atom, hints_atom, 32, PropModeReplace,
+  XChangeProperty(x->display, x->window, hints_atom, hints_atom, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(hints.data()),
                   static_cast<int>(hints.size()));
-  XFlush(display);
+  XFlush(x->display);
 }
 
 bool set_icon_pictures(SDL_Window* window) {
-  Display* display = nullptr;
-  Window xwindow = 0;
-  if (!x11_of(window, display, xwindow)) return false;
-  const Atom icon_atom = XInternAtom(display, "_NET_WM_ICON", False);
+  const auto x = x11_of(window);
+  if (!x) return false;
+  const Atom icon_atom = XInternAtom(x->display, "_NET_WM_ICON", False);
   const std::vector<unsigned long> icon = net_wm_icon();
-  XChangeProperty(display, xwindow, icon_atom, XA_CARDINAL, 32, PropModeReplace,
+  XChangeProperty(x->display, x->window, icon_atom, XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(icon.data()), static_cast<int>(icon.size()));
-  set_two_colour_icon(display, xwindow);
-  XFlush(display);
+  set_two_colour_icon(x->display, x->window);
+  XFlush(x->display);
   return true;
 }
 
-void record_protocol_errors() { XSetErrorHandler(note_protocol_error); }
-
-std::string protocol_failure(SDL_Window* window) {
-  const ProtocolError& error = first_protocol_error;
-  if (!error.seen) return {};
-  Display* display = nullptr;
-  Window xwindow = 0;
-  const bool x11 = window != nullptr && x11_of(window, display, xwindow);
-  const bool window_gone = error.error_code == BadWindow || error.error_code == BadDrawable;
-  if (x11 && window_gone && error.resource == xwindow) {
-    return "the window was destroyed by another program";
+FocusAsked ask_for_focus(SDL_Window* window) {
+  const auto x = x11_of(window);
+  if (!x) {
+    SDL_SetWindowInputFocus(window);
+    return FocusAsked::kAsked;
   }
+  // A window that is mapped but not viewable (its frame not yet mapped by the
+  // window manager) cannot take the focus: X refuses with BadMatch.
+  XWindowAttributes attributes{};
+  if (XGetWindowAttributes(x->display, x->window, &attributes) == 0) return FocusAsked::kAsked;
+  if (attributes.map_state != IsViewable) return FocusAsked::kNotYet;
+  if (manager_activates(*x)) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = x->window;
+    event.xclient.message_type = XInternAtom(x->display, "_NET_ACTIVE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;  // asked by an application
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x->display, DefaultRootWindow(x->display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+  } else {
+    XSetInputFocus(x->display, x->window, RevertToParent, CurrentTime);
+  }
+  XFlush(x->display);
+  return FocusAsked::kAsked;
+}
+
+bool destroys(SDL_Window* window, const SDL_SysWMmsg& message) {
+  if (message.subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& event = message.msg.x11.event;
+  if (event.type != DestroyNotify) return false;
+  const auto x = x11_of(window);
+  return x && event.xdestroywindow.window == x->window;
+}
+
+bool window_exists(SDL_Window* window) {
+  const auto x = x11_of(window);
+  if (!x) return true;
+  XWindowAttributes attributes{};
+  return XGetWindowAttributes(x->display, x->window, &attributes) != 0;
+}
+
+ProtocolErrors::ProtocolErrors() {
+  current_record = this;
+  XSetErrorHandler(note_protocol_error);
+}
+
+ProtocolErrors::~ProtocolErrors() {
+  if (current_record == this) current_record = nullptr;
+}
+
+void ProtocolErrors::note(const Error& error) {
+  if (count_ < errors_.size()) errors_[count_++] = error;
+}
+
+std::vector<ProtocolErrors::Error> ProtocolErrors::take() {
+  std::vector<Error> taken(errors_.begin(), errors_.begin() + static_cast<std::ptrdiff_t>(count_));
+  count_ = 0;
+  return taken;
+}
+
+bool window_gone(SDL_Window* window, const ProtocolErrors::Error& error) {
+  const bool gone = error.error_code == BadWindow || error.error_code == BadDrawable;
+  const auto x = x11_of(window);
+  return gone && x && error.resource == x->window;
+}
+
+std::string describe(SDL_Window* window, const ProtocolErrors::Error& error) {
   std::array<char, 160> text{};
-  if (x11) XGetErrorText(display, error.error_code, text.data(), static_cast<int>(text.size()));
+  if (const auto x = x11_of(window)) {
+    XGetErrorText(x->display, error.error_code, text.data(), static_cast<int>(text.size()));
+  }
   return "the X server refused a request (" + std::string(text.data()) + ", error " +
          std::to_string(error.error_code) + ", request " + std::to_string(error.request_code) +
          "." + std::to_string(error.minor_code) + ")";
 }
 
-void exit_when_display_lost(SDL_Window* window) {
-  Display* display = nullptr;
-  Window xwindow = 0;
-  if (!x11_of(window, display, xwindow)) return;
-  XSetIOErrorHandler(display_lost);
-}
+void exit_when_display_lost() { XSetIOErrorHandler(display_lost); }
 
 }  // namespace tessilon::sdl
