@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/picture/picture.h"
-#include "platform/picture/picture_memory.h"
 #include "platform/sdl/display_box.h"
 #include "platform/sdl/input_translation.h"
 #include "platform/sdl/sdl_platform.h"
@@ -25,9 +24,7 @@ inline constexpr std::string_view kWindowName = "Tessilon";
 inline std::string sdl_error() { return SDL_GetError(); }
 
 struct WindowState {
-  explicit WindowState(const WindowDescription& d)
-      : description(d),
-        picture_memory(static_cast<std::size_t>(d.holder_count) * kFrameWidth * kFrameHeight) {}
+  explicit WindowState(const WindowDescription& d) : description(d) {}
   ~WindowState() {
     // The window and its surfaces go before the video session closes.
     box.reset();
@@ -38,7 +35,6 @@ struct WindowState {
 
   WindowDescription description;
   VideoSession video;  // outlives everything below
-  PictureMemory picture_memory;  // the holders' pixels; outlives every picture
   SDL_Window* sdl_window = nullptr;
   std::unique_ptr<DisplayBox> box;
   std::vector<PictureRef> holders;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/control_names.h"
-#include "platform/picture/bmp_rle8.h"
+#include "platform/picture/picture_memory.h"
 #include "platform/sdl/icon.h"
 #include "platform/sdl/program_exit.h"
 #include "platform/sdl/platform_window.h"
@@ -59,10 +59,11 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
   w.box = std::make_unique<sdl::DisplayBox>(description);
 
   // Every holder's picture is read and checked before the window shows.
+  PictureMemory memory(static_cast<std::size_t>(description.holder_count) * kFrameWidth *
+                       kFrameHeight);
   for (int holder = 1; holder <= description.holder_count; ++holder) {
     try {
-      w.holders.push_back(std::make_shared<const Picture>(
-          read_picture_record(records(holder), w.picture_memory.resource())));
+      w.holders.push_back(memory.read(records(holder)));
     } catch (const std::exception& error) {
       w.creation_error = RuntimeError{ErrorNumber::kInvalidPicture, holder_name(holder),
                                       std::string("invalid picture: ") + error.what()};
