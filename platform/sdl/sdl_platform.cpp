@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/control_names.h"
+#include "platform/icon/icon.h"
 #include "platform/picture/picture_memory.h"
-#include "platform/sdl/icon.h"
 #include "platform/sdl/program_exit.h"
 #include "platform/sdl/platform_window.h"
 #include "platform/sdl/x11_window.h"
@@ -23,7 +23,7 @@ constexpr ResultCode kResultFailed = 1;
 // SDL's one picture, the 32 x 32 colour one.
 void set_icon(SDL_Window* window) {
   if (sdl::set_icon_pictures(window)) return;
-  sdl::IconPicture picture = sdl::colour_icon(32);
+  IconPicture picture = colour_icon(32);
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.size,
                                                          picture.size, 32, picture.size * 4,
                                                          SDL_PIXELFORMAT_RGBA32);
