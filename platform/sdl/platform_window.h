@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/control_names.h"
 #include "platform/picture/picture.h"
 #include "platform/sdl/display_box.h"
 #include "platform/sdl/input_translation.h"
@@ -18,7 +19,9 @@
 
 namespace tessilon::sdl {
 
-inline constexpr std::string_view kWindowName = "Tessilon";
+// The window's name has its home in control_names.h; sdl::kWindowName is the
+// same constant, not a second copy.
+using tessilon::kWindowName;
 
 // SDL's own words for its last failure.
 inline std::string sdl_error() { return SDL_GetError(); }

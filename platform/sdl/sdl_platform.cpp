@@ -44,14 +44,14 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
                                   description.client_width, description.client_height,
                                   SDL_WINDOW_HIDDEN);
   if (w.sdl_window == nullptr) {
-    w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(sdl::kWindowName),
+    w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(kWindowName),
                                     "cannot create the window: " + sdl::sdl_error()};
     return;
   }
   sdl::exit_when_display_lost(w.sdl_window);
   set_icon(w.sdl_window);
   if (SDL_GetWindowSurface(w.sdl_window) == nullptr) {
-    w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(sdl::kWindowName),
+    w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(kWindowName),
                                     "cannot draw in the window: " + sdl::sdl_error()};
     return;
   }
@@ -81,7 +81,7 @@ Control SdlPlatform::control(std::string_view name) {
   if (const auto holder = holder_number(name, window_->description.holder_count)) {
     return Control{*holder};
   }
-  raise_error(RuntimeError{ErrorNumber::kUnknownControl, std::string(sdl::kWindowName),
+  raise_error(RuntimeError{ErrorNumber::kUnknownControl, std::string(kWindowName),
                            "no control named \"" + std::string(name) + "\""});
 }
 
@@ -90,7 +90,7 @@ PictureRef SdlPlatform::picture_of(Control image) {
   if (image.id >= 1 && image.id <= static_cast<int>(holders.size())) {
     return holders[static_cast<std::size_t>(image.id - 1)];
   }
-  raise_error(RuntimeError{ErrorNumber::kUnknownControl, std::string(sdl::kWindowName),
+  raise_error(RuntimeError{ErrorNumber::kUnknownControl, std::string(kWindowName),
                            "not an image control with a picture"});
 }
 
