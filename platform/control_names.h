@@ -1,5 +1,5 @@
-// The names the window's controls answer to: the display box "Picture1" and
-// the hidden holders "Image1" … "ImageN".
+// The names the window and its controls answer to: the window "Tessilon", the
+// display box "Picture1" and the hidden holders "Image1" … "ImageN".
 #pragma once
 
 #include <optional>
@@ -8,6 +8,8 @@
 
 namespace tessilon {
 
+// Also the source of the run-time errors that no control raises.
+inline constexpr std::string_view kWindowName = "Tessilon";
 inline constexpr std::string_view kDisplayBoxName = "Picture1";
 
 std::string holder_name(int holder);

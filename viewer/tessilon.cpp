@@ -16,7 +16,7 @@ void Tessilon::ShowPicture(Control picture1, const PictureRef& picture) {
 
 // The viewer's one way out: the window's own operation, then the immediate end.
 void Tessilon::ProgramEnd() {
-  CheckResult(platform_, platform_.hide_window(), "Tessilon", "hiding the window");
+  CheckResult(platform_, platform_.hide_window(), kWindowName, "hiding the window");
   platform_.end_now();
   std::abort();  // end_now() does not come back
 }

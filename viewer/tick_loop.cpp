@@ -54,7 +54,7 @@ void Tessilon::ShowFrame() {
   const Control picture1 = platform_.control(kDisplayBoxName);
   const std::int32_t index = (l + hl * 18).ToInt32();
   if (index < 0 || index >= kFrameCount) {
-    platform_.raise_error({ErrorNumber::kIndexOutOfRange, "Tessilon",
+    platform_.raise_error({ErrorNumber::kIndexOutOfRange, std::string(kWindowName),
                            "frame index out of range (" + std::to_string(index) + ")"});
   }
   ShowPicture(picture1, frames[static_cast<std::size_t>(index)]);

@@ -27,7 +27,7 @@ struct Picture {
   int height = 0;
   Palette palette{};
   // width * height palette entries, the top row first. Their memory may come
-  // from a resource shared by many pictures (PictureMemory).
+  // from a block shared by many pictures (PictureMemory).
   std::pmr::vector<std::uint8_t> pixels;
 
   std::uint8_t at(int column, int row) const {
@@ -37,7 +37,8 @@ struct Picture {
 };
 
 // A counted reference: holders, the frame table and the display box share one
-// picture and never copy it.
+// picture and never copy it. It keeps the picture's pixels' memory too, also
+// where that is a block shared with other pictures (PictureMemory).
 using PictureRef = std::shared_ptr<const Picture>;
 
 }  // namespace tessilon

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/control_names.h"
 #include "platform/picture/picture.h"
-#include "platform/picture/picture_memory.h"
 #include "platform/sdl/display_box.h"
 #include "platform/sdl/input_translation.h"
 #include "platform/sdl/sdl_platform.h"
@@ -21,15 +21,15 @@
 
 namespace tessilon::sdl {
 
-inline constexpr std::string_view kWindowName = "Tessilon";
+// The window's name has its home in control_names.h; sdl::kWindowName is the
+// same constant, not a second copy.
+using tessilon::kWindowName;
 
 // SDL's own words for its last failure.
 inline std::string sdl_error() { return SDL_GetError(); }
 
 struct WindowState {
-  explicit WindowState(const WindowDescription& d)
-      : description(d),
-        picture_memory(static_cast<std::size_t>(d.holder_count) * kFrameWidth * kFrameHeight) {}
+  explicit WindowState(const WindowDescription& d) : description(d) {}
   ~WindowState() {
     // The window and its surfaces go before the video session closes. A
     // window already gone is left alone: SDL would wait for it to unmap.
@@ -45,7 +45,6 @@ struct WindowState {
 
   WindowDescription description;
   VideoSession video;  // outlives everything below
-  PictureMemory picture_memory;  // the holders' pixels; outlives every picture
   SDL_Window* sdl_window = nullptr;
   std::unique_ptr<DisplayBox> box;
   std::vector<PictureRef> holders;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/control_names.h"
-#include "platform/picture/bmp_rle8.h"
-#include "platform/sdl/icon.h"
+#include "platform/icon/icon.h"
+#include "platform/picture/picture_memory.h"
 #include "platform/sdl/program_exit.h"
 #include "platform/sdl/platform_window.h"
 #include "platform/sdl/x11_window.h"
@@ -23,7 +23,7 @@ constexpr ResultCode kResultFailed = 1;
 // SDL's one picture, the 32 x 32 colour one.
 void set_icon(SDL_Window* window) {
   if (sdl::set_icon_pictures(window)) return;
-  sdl::IconPicture picture = sdl::colour_icon(32);
+  IconPicture picture = colour_icon(32);
   SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.size,
                                                          picture.size, 32, picture.size * 4,
                                                          SDL_PIXELFORMAT_RGBA32);
@@ -44,13 +44,13 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
                                   description.client_width, description.client_height,
                                   SDL_WINDOW_HIDDEN);
   if (w.sdl_window == nullptr) {
-    w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(sdl::kWindowName),
+    w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(kWindowName),
                                     "cannot create the window: " + sdl::sdl_error()};
     return;
   }
   set_icon(w.sdl_window);
   if (SDL_GetWindowSurface(w.sdl_window) == nullptr) {
-    w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(sdl::kWindowName),
+    w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(kWindowName),
                                     "cannot draw in the window: " + sdl::sdl_error()};
     return;
   }
@@ -58,10 +58,11 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
   w.box = std::make_unique<sdl::DisplayBox>(description);
 
   // Every holder's picture is read and checked before the window shows.
+  PictureMemory memory(static_cast<std::size_t>(description.holder_count) * kFrameWidth *
+                       kFrameHeight);
   for (int holder = 1; holder <= description.holder_count; ++holder) {
     try {
-      w.holders.push_back(std::make_shared<const Picture>(
-          read_picture_record(records(holder), w.picture_memory.resource())));
+      w.holders.push_back(memory.read(records(holder)));
     } catch (const std::exception& error) {
       w.creation_error = RuntimeError{ErrorNumber::kInvalidPicture, holder_name(holder),
                                       std::string("invalid picture: ") + error.what()};
@@ -79,7 +80,7 @@ Control SdlPlatform::control(std::string_view name) {
   if (const auto holder = holder_number(name, window_->description.holder_count)) {
     return Control{*holder};
   }
-  raise_error(RuntimeError{ErrorNumber::kUnknownControl, std::string(sdl::kWindowName),
+  raise_error(RuntimeError{ErrorNumber::kUnknownControl, std::string(kWindowName),
                            "no control named \"" + std::string(name) + "\""});
 }
 
@@ -88,7 +89,7 @@ PictureRef SdlPlatform::picture_of(Control image) {
   if (image.id >= 1 && image.id <= static_cast<int>(holders.size())) {
     return holders[static_cast<std::size_t>(image.id - 1)];
   }
-  raise_error(RuntimeError{ErrorNumber::kUnknownControl, std::string(sdl::kWindowName),
+  raise_error(RuntimeError{ErrorNumber::kUnknownControl, std::string(kWindowName),
                            "not an image control with a picture"});
 }
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/icon.h"
+#include "platform/icon/icon.h"
 #include "platform/sdl/program_exit.h"
 
 namespace tessilon::sdl {

@@ -36,12 +36,12 @@ TEST(FrameRecords, RecordsDecodeToTheCommittedPictures) {
   // All read into one block before any is compared, as the program keeps
   // them: a picture written over by a later one shows here.
   PictureMemory memory(static_cast<std::size_t>(kFrameHolderCount) * kFrameWidth * kFrameHeight);
-  std::vector<Picture> embedded;
+  std::vector<PictureRef> embedded;
   for (int holder = 1; holder <= kFrameHolderCount; ++holder) {
-    embedded.push_back(read_picture_record(frame_record(holder), memory.resource()));
+    embedded.push_back(memory.read(frame_record(holder)));
   }
   for (int holder = 1; holder <= kFrameHolderCount; ++holder) {
-    const Picture& read = embedded[static_cast<std::size_t>(holder - 1)];
+    const Picture& read = *embedded[static_cast<std::size_t>(holder - 1)];
     const Picture& committed = committed_picture(holder);
     EXPECT_EQ(read.pixels, committed.pixels) << "Image" << holder;
     EXPECT_EQ(read.palette, committed.palette) << "Image" << holder;

@@ -35,7 +35,7 @@ std::vector<int> ScriptedPlatform::shown_entries() const {
 Control ScriptedPlatform::control(std::string_view name) {
   if (name == kDisplayBoxName) return {kPicture1};
   if (const auto holder = holder_number(name, kHolderCount)) return {*holder};
-  throw ErrorRaised{{ErrorNumber::kUnknownControl, "Tessilon", "no control named " + std::string(name)}};
+  throw ErrorRaised{{ErrorNumber::kUnknownControl, std::string(kWindowName), "no control named " + std::string(name)}};
 }
 
 PictureRef ScriptedPlatform::picture_of(Control image) {

@@ -1,6 +1,7 @@
 // The `KeyPress` handler: commands, the set switch, and Esc.
 #include <gtest/gtest.h>
 
+#include "platform/control_names.h"
 #include "tests/unit/viewer_fixture.h"
 
 namespace tessilon::testing {
@@ -65,7 +66,7 @@ TEST(Keyboard, AFailedWindowOperationIsReportedAndStillEndsTheProgram) {
   const Outcome outcome = v.run_ticks(10);
   ASSERT_TRUE(outcome.error);
   EXPECT_EQ(outcome.error->number, ErrorNumber::kOperationFailed);
-  EXPECT_EQ(outcome.error->source, "Tessilon");
+  EXPECT_EQ(outcome.error->source, kWindowName);
   EXPECT_EQ(v.platform.shown_entries().size(), 2u);
 }
 

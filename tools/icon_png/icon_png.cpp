@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/icon.h"
+#include "platform/icon/icon.h"
 
 namespace {
 
@@ -75,14 +75,14 @@ Bytes zlib_stored(const Bytes& raw) {
 
 int main(int argc, char** argv) {
   const std::string size_text = argc == 3 ? argv[1] : "";
-  const auto& sizes = tessilon::sdl::kIconSizes;
+  const auto& sizes = tessilon::kIconSizes;
   const auto size = std::find_if(std::begin(sizes), std::end(sizes),
                                  [&](int s) { return std::to_string(s) == size_text; });
   if (size == std::end(sizes)) {
     std::fputs("usage: icon_png 16|32 <output.png>\n", stderr);
     return 2;
   }
-  const tessilon::sdl::IconPicture icon = tessilon::sdl::colour_icon(*size);
+  const tessilon::IconPicture icon = tessilon::colour_icon(*size);
   Bytes raw;  // each row: filter type 0, then R, G, B, A per pixel
   for (int row = 0; row < icon.size; ++row) {
     raw.push_back(0);

@@ -1,10 +1,10 @@
-#include "platform/sdl/icon.h"
+#include "platform/icon/icon.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace tessilon::sdl {
+namespace tessilon {
 namespace {
 
 constexpr IconPixel kClear{0, 0, 0, 0};
@@ -91,4 +91,4 @@ IconPicture colour_icon(int size) { return paint(size, false); }
 
 IconPicture two_colour_icon() { return paint(32, true); }
 
-}  // namespace tessilon::sdl
+}  // namespace tessilon

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tessilon::sdl {
+namespace tessilon {
 
 struct IconPixel {
   std::uint8_t r, g, b, a;  // a: 0 transparent, 255 opaque
@@ -29,4 +29,4 @@ IconPicture colour_icon(int size);
 // The two-colour picture, 32 x 32: each opaque pixel black or white.
 IconPicture two_colour_icon();
 
-}  // namespace tessilon::sdl
+}  // namespace tessilon
