@@ -21,9 +21,6 @@
 
 namespace tessilon::sdl {
 
-// The window's name has its home in control_names.h; sdl::kWindowName is the
-// same constant, not a second copy.
-using tessilon::kWindowName;
 
 // SDL's own words for its last failure.
 inline std::string sdl_error() { return SDL_GetError(); }

@@ -30,7 +30,7 @@ constexpr Uint32 kFocusWait = 5000;
 [[noreturn]] void end_program(SdlPlatform& platform) {
   process::end_within_limit(sdl::kExitEnded);
   if (failed(platform.hide_window())) {
-    platform.raise_error(RuntimeError{ErrorNumber::kOperationFailed, std::string(sdl::kWindowName),
+    platform.raise_error(RuntimeError{ErrorNumber::kOperationFailed, std::string(kWindowName),
                                       "the window could not be hidden"});
   }
   platform.end_now();
@@ -187,7 +187,7 @@ void report(const sdl::WindowState& w, const RuntimeError& error) {
   std::fflush(stderr);
   if (!w.video.ok()) return;
   SDL_Window* parent = w.shown ? w.sdl_window : nullptr;
-  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(sdl::kWindowName).c_str(),
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(kWindowName).c_str(),
                                line.c_str(), parent) != 0) {
     // The error line above stands; the status stays the error's.
     std::fprintf(stderr, "tessilon: cannot show the message box: %s\n", SDL_GetError());
@@ -241,7 +241,7 @@ int SdlPlatform::run() {
   } catch (const sdl::ErrorRaised& raised) {
     report(w, raised.error);
   } catch (const std::exception& failure) {
-    report(w, RuntimeError{ErrorNumber::kPlatformFailure, std::string(sdl::kWindowName),
+    report(w, RuntimeError{ErrorNumber::kPlatformFailure, std::string(kWindowName),
                            failure.what()});
   }
   process::end_within_limit(sdl::kExitRuntimeError);

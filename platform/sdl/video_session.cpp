@@ -61,6 +61,11 @@ VideoSession::VideoSession() {
   // A drag that starts over the box goes on reporting motion outside it.
   SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
 
+  // TrueColor rather than SDL's first choice, DirectColor: once a window
+  // manager installs a DirectColor window's colour map, the pictures' colours
+  // come out changed. A user's own setting still wins.
+  SDL_setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
+
   // A default only: the user's SDL_VIDEODRIVER still wins.
   if (!wayland_possible()) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
 

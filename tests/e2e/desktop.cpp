@@ -26,13 +26,14 @@ CommandResult Desktop::tool(const std::vector<std::string>& args) const {
 }
 
 // xwininfo rather than xdotool: it also reads names stored as UTF-8 text, as
-// SDL's message box stores its title.
+// SDL's message box stores its title. The whole tree, since a window manager
+// puts the program's windows into frames of its own.
 std::vector<WindowId> Desktop::windows_named(const std::string& pattern) const {
   const std::regex wanted(pattern);
   // Lines like:   0x600002 "Tessilon": ()  828x100+98+222  +98+222
   const std::regex line(R"re(^\s*(0x[0-9a-fA-F]+) "(.*)": )re");
   std::vector<WindowId> ids;
-  std::istringstream lines(tool({"xwininfo", "-root", "-children"}).out);
+  std::istringstream lines(tool({"xwininfo", "-root", "-tree"}).out);
   std::string text;
   while (std::getline(lines, text)) {
     std::smatch match;

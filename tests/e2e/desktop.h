@@ -30,7 +30,8 @@ class Desktop {
   // finish in time.
   CommandResult tool(const std::vector<std::string>& args) const;
 
-  // Mapped top-level windows whose name matches the regular expression.
+  // Viewable windows, top-level or in a window manager's frame, whose name
+  // matches the regular expression.
   std::vector<WindowId> windows_named(const std::string& pattern) const;
 
   std::optional<Geometry> geometry(WindowId window) const;

@@ -23,7 +23,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Ending{.name = "window_destroyed_running",
                            .cause = destroy_window,
                            .status = 3,
-                           .lines = {kDestroyed}},
+                           .lines = {kDestroyed},
+                           .within = kPromptly},
                     Ending{.name = "window_destroyed_stopped",
                            .before =
                                [](ViewerSession& s) {
@@ -32,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                            .cause = destroy_window,
                            .status = 3,
-                           .lines = {kDestroyed}}),
+                           .lines = {kDestroyed},
+                           .within = kPromptly}),
     ending_name);
 
 }  // namespace

@@ -120,6 +120,12 @@ const char* const kNoDisplay = R"(tessilon: cannot open a display \(.+\): )";
 const char* const kBadHolder = "Run-time error 3 in Image7: invalid picture: ";
 const char* const kErrorInRun = R"(Run-time error 1 in Tessilon: index out of range \(36\)$)";
 
+void terminate(ViewerSession& s) { s.program().signal(SIGTERM); }
+
+void close_request(ViewerSession& s) {
+  EXPECT_EQ(s.desktop().tool({TESSILON_CLOSE_REQUEST, std::to_string(s.window())}).status, 0);
+}
+
 ProgramLaunch failing_window(const char* fault, std::vector<std::string> server_args = {}) {
   return ProgramLaunch{.command = {TESSILON_FAILING_WINDOW, fault},
                        .server_args = std::move(server_args),
@@ -130,15 +136,35 @@ INSTANTIATE_TEST_SUITE_P(
     Ends, ProgramEnds,
     testing::Values(
         // Ended by the window system: as the program end does.
-        Ending{.name = "close_request",
-               .cause =
+        Ending{.name = "close_request", .cause = close_request, .within = kPromptly},
+        Ending{.name = "terminate", .cause = terminate, .within = kPromptly},
+        Ending{.name = "terminate_stopped",
+               .before =
                    [](ViewerSession& s) {
-                     EXPECT_EQ(s.desktop().tool({TESSILON_CLOSE_REQUEST,
-                                                 std::to_string(s.window())}).status,
-                               0);
-                   }},
-        Ending{.name = "terminate",
-               .cause = [](ViewerSession& s) { s.program().signal(SIGTERM); }},
+                     s.desktop().type("/");
+                     ASSERT_TRUE(s.standing_frame().has_value());
+                   },
+               .cause = terminate,
+               .within = kPromptly},
+        Ending{.name = "terminate_in_mouse_step_mode",
+               .before =
+                   [](ViewerSession& s) {
+                     const auto g = s.desktop().geometry(s.window());
+                     ASSERT_TRUE(g.has_value());
+                     s.desktop().move_pointer(g->x + 200, g->y + 150);
+                     s.desktop().click(1);
+                     s.desktop().move_pointer(g->x + 200, g->y + 170);
+                     ASSERT_TRUE(s.standing_frame().has_value());
+                   },
+               .cause = terminate,
+               .within = kPromptly},
+        // A request the X server refuses (the focus for a window that is not
+        // viewable, twice) is told once; the program goes on until closed.
+        Ending{.name = "refused_request",
+               .launch = ProgramLaunch{.command = {TESSILON_FAILING_WINDOW, "refused-request"}},
+               .cause = close_request,
+               .lines = {R"(tessilon: the X server refused a request \(BadMatch.*, error 8, request 42\.0\)$)"},
+               .within = kPromptly},
         // No display, or none any more: one line and status 2, at once.
         Ending{.name = "no_display_set",
                .display = DisplayGiven::kUnset,
@@ -154,20 +180,22 @@ INSTANTIATE_TEST_SUITE_P(
                .cause = [](ViewerSession& s) { s.server().stop(); },
                .status = 2,
                .lines = {"tessilon: the connection to the display was lost$"},
-               .within = milliseconds(2000)},
+               .within = kPromptly},
         // Run-time errors: on stderr and in a box that holds the program
         // until answered; then status 1.
         Ending{.name = "bad_holder",
                .launch = failing_window("bad-holder"),
                .box = true,
                .status = 1,
-               .lines = {kBadHolder}},
+               .lines = {kBadHolder},
+               .within = kPromptly},
         Ending{.name = "error_in_run",
                .launch = failing_window("error-in-run"),
                .box = true,
                .main_window_with_box = true,
                .status = 1,
-               .lines = {kErrorInRun}},
+               .lines = {kErrorInRun},
+               .within = kPromptly},
         // A box that cannot be shown (an X server without font files) is one
         // more line, with SDL's reason; the status stays the error's.
         Ending{.name = "error_without_box",
@@ -181,7 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        .wait_for_first_frame = false},
                .box = true,
                .status = 1,
-               .lines = {std::string(kBadHolder) + ".*run past the end of a line"}}),
+               .lines = {std::string(kBadHolder) + ".*run past the end of a line"},
+               .within = kPromptly}),
     ending_name);
 
 }  // namespace

@@ -16,6 +16,9 @@
 
 namespace tessilon::e2e {
 
+// How soon an end that waits for no one must be over.
+inline constexpr std::chrono::milliseconds kPromptly{1000};
+
 // The font SDL's X11 message box asks for; without one the box cannot show.
 inline constexpr const char* kMessageBoxFont = "-*-*-medium-r-normal--*-120-*-*-*-*-*-*";
 

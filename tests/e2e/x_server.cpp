@@ -41,6 +41,9 @@ XServer::XServer(const std::string& log_path, const std::vector<std::string>& ex
   }
   display_.assign(1, ':');
   display_.append(number, 0, number.find('\n'));
+  const std::size_t slash = log_path.rfind('/');
+  manager_ = WindowManager::from_environment(
+      display_, slash == std::string::npos ? std::string(".") : log_path.substr(0, slash));
 }
 
 void XServer::stop() {

@@ -1,0 +1,46 @@
+// The program on the desktop it finds: bare, or under the window manager
+// named by TESSILON_E2E_WM. It starts, stays, and has the keyboard without a
+// click wherever the window manager lets a new window have it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "tests/e2e/viewer_session.h"
+
+namespace tessilon::e2e {
+namespace {
+
+using std::chrono::milliseconds;
+
+// A refused focus request once ended the program about a second in.
+constexpr milliseconds kSettling{2000};
+
+TEST(OnTheDesktop, StartsStaysRunningAndTakesKeysWithoutAClick) {
+  ViewerSession session;
+  ASSERT_NE(session.window(), 0u);
+  if (const WindowManager* manager = session.server().window_manager()) {
+    RecordProperty("window_manager", manager->name());
+  }
+  std::this_thread::sleep_for(kSettling);
+  ASSERT_TRUE(session.program().running()) << session.program_log();
+  const auto first = session.frame_now();
+  ASSERT_TRUE(first.has_value());
+  EXPECT_TRUE(session.wait_for_frame([&](const FrameOnShow& f) { return f != *first; },
+                                     kChangeLimit))
+      << "the animation does not run";
+
+  Desktop& desktop = session.desktop();
+  desktop.type("/");
+  const auto stopped = session.standing_frame();
+  ASSERT_TRUE(stopped.has_value()) << "the first key did not reach the window";
+  desktop.type("*");
+  EXPECT_TRUE(session.wait_for_frame(frame_at(*stopped, 1, stopped->set), kChangeLimit));
+
+  desktop.key("Escape");
+  EXPECT_EQ(session.wait_for_end(milliseconds(5000)), 0) << session.program_log();
+  EXPECT_EQ(session.program_log(), "");
+}
+
+}  // namespace
+}  // namespace tessilon::e2e
