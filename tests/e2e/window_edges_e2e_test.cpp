@@ -2,6 +2,7 @@
 // mouse's Y = 0 lies, one activation however often the window is mapped and
 // focused again, and input that comes while the frame table fills.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstdio>
 #include <fstream>
@@ -125,6 +126,26 @@ TEST(InputDuringTheFilling, TheKeyIsOverwrittenAndTheClickTurnsMouseStepModeOn) 
 
   desktop.key("Escape");
   EXPECT_EQ(session.wait_for_end(milliseconds(10000)), 0);
+}
+
+// SIGTERM during the filling ends the program at its next event processing
+// call, as in the tick loop: the held filling is let go at once after it.
+TEST(InputDuringTheFilling, AnEndSignalEndsTheProgramAtTheNextEventCall) {
+  const std::string release = work_dir_for_test() + "/release";
+  std::remove(release.c_str());
+  ViewerSession session(ProgramLaunch{.command = {TESSILON_HELD_FILLING, release},
+                                      .wait_for_first_frame = false});
+  ASSERT_NE(session.wait_for_window(milliseconds(30000)), 0u) << session.program_log();
+  ASSERT_TRUE(session.wait_for_frame([](const FrameOnShow& f) { return f == FrameOnShow{18, 0, 0}; },
+                                     kChangeLimit));
+
+  session.program().signal(SIGTERM);
+  const auto since = Clock::now();
+  std::ofstream{release};
+  EXPECT_EQ(session.program().wait(milliseconds(5000)), 0);
+  EXPECT_LT(Clock::now() - since, milliseconds(1000));
+  // Not cut off by the time limit on ends: ended by its own end.
+  EXPECT_EQ(session.program_log(), "");
 }
 
 }  // namespace
