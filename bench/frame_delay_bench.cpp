@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
       {{"float_2345678.5", StateValue::Float32(2345678.5f), 1},
        {"2345678", StateValue::Int32(2345678), 1}, 3},
   };
-  // About 25 ms a round on the machine under Performance.
+  // About 30 ms a round on the machine under Performance.
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
   tessilon::CountTo(StateValue::Int32(300000000));  // the processor at full speed first
   struct Readings {
