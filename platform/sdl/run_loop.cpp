@@ -54,7 +54,7 @@ void check_window_system(sdl::WindowState& w) {
 void keep_up(SdlPlatform& platform, sdl::WindowState& w) {
   if (process::end_requested()) end_program(platform);
   if (w.focus_pending) {
-    const bool in_time = SDL_TICKS_PASSED(w.focus_until, SDL_GetTicks()) == SDL_FALSE;
+    const bool in_time = SDL_TICKS_PASSED(SDL_GetTicks(), w.focus_until) == SDL_FALSE;
     w.focus_pending = in_time && sdl::ask_for_focus(w.sdl_window) == sdl::FocusAsked::kNotYet;
   }
 }
