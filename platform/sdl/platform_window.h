@@ -21,7 +21,6 @@
 
 namespace tessilon::sdl {
 
-
 // SDL's own words for its last failure.
 inline std::string sdl_error() { return SDL_GetError(); }
 
@@ -52,9 +51,9 @@ struct WindowState {
   bool shown = false;
   bool activated = false;
   bool window_lost = false;  // destroyed by another program
-  // The keyboard focus is asked for once the window is viewable, until then.
-  bool focus_pending = false;
-  Uint32 focus_until = 0;
+  // While set, the keyboard focus is still to be asked for (once the window
+  // is viewable), until this tick at the latest.
+  std::optional<Uint32> focus_until;
   // The kinds of refused request told on stderr already: each is told once.
   std::set<std::array<int, 3>> refusals_told;
 

@@ -50,20 +50,24 @@ void check_window_system(sdl::WindowState& w) {
   }
 }
 
-// The end signals and the focus, looked at with every look at the events.
-void keep_up(SdlPlatform& platform, sdl::WindowState& w) {
-  if (process::end_requested()) end_program(platform);
-  if (w.focus_pending) {
-    const bool in_time = SDL_TICKS_PASSED(SDL_GetTicks(), w.focus_until) == SDL_FALSE;
-    w.focus_pending = in_time && sdl::ask_for_focus(w.sdl_window) == sdl::FocusAsked::kNotYet;
-  }
-}
-
 void present(SdlPlatform& platform, sdl::WindowState& w) {
   if (!w.box->present(w.sdl_window)) {
     check_window_system(w);  // a refused request says more
     platform.raise_error(RuntimeError{ErrorNumber::kPlatformFailure, std::string(kDisplayBoxName),
                                       "cannot draw on the screen: " + sdl::sdl_error()});
+  }
+}
+
+// What every look at the events ends with: the box brought up to date, the
+// refused requests, the end signals, and the focus while it is still asked for.
+void settle(SdlPlatform& platform, sdl::WindowState& w) {
+  present(platform, w);
+  check_window_system(w);
+  if (process::end_requested()) end_program(platform);
+  if (w.focus_until) {
+    const bool in_time = SDL_TICKS_PASSED(SDL_GetTicks(), *w.focus_until) == SDL_FALSE;
+    const bool done = !in_time || sdl::ask_for_focus(w.sdl_window) == sdl::FocusAsked::kAsked;
+    if (done) w.focus_until.reset();
   }
 }
 
@@ -150,7 +154,6 @@ void show_window(SdlPlatform& platform, sdl::WindowState& w) {
   w.shown = true;
   // Typed characters reach the box from the start, without a click, once
   // the window manager has put the window on the screen.
-  w.focus_pending = true;
   w.focus_until = SDL_GetTicks() + kFocusWait;
   SDL_StartTextInput();
   present(platform, w);
@@ -171,9 +174,7 @@ void wait_for_activation(SdlPlatform& platform, sdl::WindowState& w) {
         active = true;
       }
     }
-    present(platform, w);
-    check_window_system(w);
-    keep_up(platform, w);
+    settle(platform, w);
     if (active) return;
     SDL_Delay(1);
   }
@@ -206,9 +207,7 @@ void SdlPlatform::process_events() {
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     dispatch(*this, w, event);
   }
-  present(*this, w);
-  check_window_system(w);
-  keep_up(*this, w);
+  settle(*this, w);
 }
 
 int SdlPlatform::run() {

@@ -33,8 +33,8 @@ class SdlPlatform final : public Platform {
   // once, and returns the process exit status when the program ends:
   // 0 after the program end (or a close request or interrupt signal), 1 after
   // a run-time error (reported in a message box and on stderr), 2 when there
-  // is no display or it is lost, 3 when the X server refuses a request, as
-  // when another program has destroyed the window (both reported on stderr).
+  // is no display or it is lost, 3 when another program has destroyed the
+  // window (both reported on stderr).
   int run();
 
   void bind(WindowEvents& window) override;

@@ -23,18 +23,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Ending{.name = "window_destroyed_running",
                            .cause = destroy_window,
                            .status = 3,
-                           .lines = {kDestroyed},
-                           .within = kPromptly},
+                           .lines = {kDestroyed}},
                     Ending{.name = "window_destroyed_stopped",
-                           .before =
-                               [](ViewerSession& s) {
-                                 s.desktop().type("/");
-                                 ASSERT_TRUE(s.standing_frame().has_value());
-                               },
+                           .before = stop_the_animation,
                            .cause = destroy_window,
                            .status = 3,
-                           .lines = {kDestroyed},
-                           .within = kPromptly}),
+                           .lines = {kDestroyed}}),
     ending_name);
 
 }  // namespace

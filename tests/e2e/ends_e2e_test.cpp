@@ -16,6 +16,11 @@ void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 
 std::string ending_name(const testing::TestParamInfo<Ending>& info) { return info.param.name; }
 
+void stop_the_animation(ViewerSession& session) {
+  session.desktop().type("/");
+  ASSERT_TRUE(session.standing_frame().has_value());
+}
+
 namespace {
 
 using std::chrono::milliseconds;
@@ -136,16 +141,11 @@ INSTANTIATE_TEST_SUITE_P(
     Ends, ProgramEnds,
     testing::Values(
         // Ended by the window system: as the program end does.
-        Ending{.name = "close_request", .cause = close_request, .within = kPromptly},
-        Ending{.name = "terminate", .cause = terminate, .within = kPromptly},
+        Ending{.name = "close_request", .cause = close_request},
+        Ending{.name = "terminate", .cause = terminate},
         Ending{.name = "terminate_stopped",
-               .before =
-                   [](ViewerSession& s) {
-                     s.desktop().type("/");
-                     ASSERT_TRUE(s.standing_frame().has_value());
-                   },
-               .cause = terminate,
-               .within = kPromptly},
+               .before = stop_the_animation,
+               .cause = terminate},
         Ending{.name = "terminate_in_mouse_step_mode",
                .before =
                    [](ViewerSession& s) {
@@ -156,15 +156,13 @@ INSTANTIATE_TEST_SUITE_P(
                      s.desktop().move_pointer(g->x + 200, g->y + 170);
                      ASSERT_TRUE(s.standing_frame().has_value());
                    },
-               .cause = terminate,
-               .within = kPromptly},
+               .cause = terminate},
         // A request the X server refuses (the focus for a window that is not
         // viewable, twice) is told once; the program goes on until closed.
         Ending{.name = "refused_request",
                .launch = ProgramLaunch{.command = {TESSILON_FAILING_WINDOW, "refused-request"}},
                .cause = close_request,
-               .lines = {R"(tessilon: the X server refused a request \(BadMatch.*, error 8, request 42\.0\)$)"},
-               .within = kPromptly},
+               .lines = {R"(tessilon: the X server refused a request \(BadMatch.*, error 8, request 42\.0\)$)"}},
         // No display, or none any more: one line and status 2, at once.
         Ending{.name = "no_display_set",
                .display = DisplayGiven::kUnset,
@@ -179,29 +177,28 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{.name = "display_lost",
                .cause = [](ViewerSession& s) { s.server().stop(); },
                .status = 2,
-               .lines = {"tessilon: the connection to the display was lost$"},
-               .within = kPromptly},
+               .lines = {"tessilon: the connection to the display was lost$"}},
         // Run-time errors: on stderr and in a box that holds the program
         // until answered; then status 1.
         Ending{.name = "bad_holder",
                .launch = failing_window("bad-holder"),
                .box = true,
                .status = 1,
-               .lines = {kBadHolder},
-               .within = kPromptly},
+               .lines = {kBadHolder}},
         Ending{.name = "error_in_run",
                .launch = failing_window("error-in-run"),
                .box = true,
                .main_window_with_box = true,
                .status = 1,
-               .lines = {kErrorInRun},
-               .within = kPromptly},
+               .lines = {kErrorInRun}},
         // A box that cannot be shown (an X server without font files) is one
-        // more line, with SDL's reason; the status stays the error's.
+        // more line, with SDL's reason; the status stays the error's. Timed
+        // from the start, so start-up counts too.
         Ending{.name = "error_without_box",
                .launch = failing_window("error-in-run", {"-fp", "built-ins"}),
                .status = 1,
-               .lines = {kErrorInRun, "tessilon: cannot show the message box: .+"}},
+               .lines = {kErrorInRun, "tessilon: cannot show the message box: .+"},
+               .within = milliseconds(10000)},
         // The build of the program with a damaged Image7 (build_damaged.sh);
         // its own CTest entry, labelled soak, after that build.
         Ending{.name = "damaged_picture",
@@ -209,8 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        .wait_for_first_frame = false},
                .box = true,
                .status = 1,
-               .lines = {std::string(kBadHolder) + ".*run past the end of a line"},
-               .within = kPromptly}),
+               .lines = {std::string(kBadHolder) + ".*run past the end of a line"}}),
     ending_name);
 
 }  // namespace

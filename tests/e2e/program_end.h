@@ -16,7 +16,7 @@
 
 namespace tessilon::e2e {
 
-// How soon an end that waits for no one must be over.
+// How soon every end must be over, from its cause: the rows' default.
 inline constexpr std::chrono::milliseconds kPromptly{1000};
 
 // The font SDL's X11 message box asks for; without one the box cannot show.
@@ -42,12 +42,16 @@ struct Ending {
   // line, each matched from the line's start.
   std::vector<std::string> lines{};
   // From the cause (the box's answer, or the start, if none) to the end.
-  std::chrono::milliseconds within{10000};
+  std::chrono::milliseconds within{kPromptly};
 };
 
 void PrintTo(const Ending& ending, std::ostream* out);
 std::string ending_name(const testing::TestParamInfo<Ending>& info);
 
 class ProgramEnds : public testing::TestWithParam<Ending> {};
+
+// A `before` for the rows that end the program while it stands: "/" stops
+// the animation, and the frame then stays.
+void stop_the_animation(ViewerSession& session);
 
 }  // namespace tessilon::e2e

@@ -1,10 +1,10 @@
 // A real window manager on a test's X server, as a person always has one.
-// Which one comes from TESSILON_E2E_WM (fluxbox, openbox, metacity, i3);
-// without it the server stays bare.
+// Which one comes from TESSILON_E2E_WM, the name of its program (fluxbox,
+// openbox, metacity, i3; CMake checks that they are there); without it the
+// server stays bare.
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "tests/e2e/process.h"
@@ -26,8 +26,5 @@ class WindowManager {
   std::string name_;
   std::unique_ptr<Child> process_;
 };
-
-// The window manager the tests run under, as named by TESSILON_E2E_WM.
-std::optional<std::string> window_manager_wanted();
 
 }  // namespace tessilon::e2e
