@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/control_names.h"
-#include "platform/process/end_deadline.h"
+#include "platform/process/end_limit.h"
 #include "platform/sdl/platform_window.h"
 #include "platform/sdl/program_exit.h"
 #include "platform/sdl/sdl_platform.h"
@@ -182,7 +182,7 @@ void wait_for_activation(SdlPlatform& platform, sdl::WindowState& w) {
 
 void report(const sdl::WindowState& w, const RuntimeError& error) {
   // An end signal while the box waits for its answer ends with the error's status.
-  process::set_status_if_cut(sdl::kExitRuntimeError);
+  process::set_status_at_limit(sdl::kExitRuntimeError);
   const std::string line = error.message();
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);

@@ -6,7 +6,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "platform/process/end_deadline.h"
+#include "platform/process/end_limit.h"
 
 namespace tessilon::sdl {
 namespace {

@@ -13,7 +13,9 @@ namespace {
 
 using std::chrono::milliseconds;
 
-constexpr milliseconds kEndLimit{15000};
+// How long these tests wait for an end; how soon each end must come is the
+// table of ends' concern (program_end.h).
+constexpr milliseconds kEndWait{15000};
 
 constexpr Rgb kBackground{192, 192, 192};
 constexpr Rgb kOuterDark{128, 128, 128};
@@ -117,7 +119,7 @@ TEST(TheWindow, OpensCentredFixedAndRunsSetZeroInASunkenBoxTakingKeysAtOnce) {
 
   // An interrupt ends it as the program end does.
   session.program().signal(SIGINT);
-  EXPECT_EQ(session.wait_for_end(kEndLimit), 0);
+  EXPECT_EQ(session.wait_for_end(kEndWait), 0);
   expect_gone(session);
 }
 
@@ -170,7 +172,7 @@ TEST(Keys, StepStopSwitchSetsRunBothWaysAndEscEnds) {
   }
 
   desktop.key("Escape");
-  EXPECT_EQ(session.wait_for_end(kEndLimit), 0) << session.program_log();
+  EXPECT_EQ(session.wait_for_end(kEndWait), 0) << session.program_log();
   expect_gone(session);
 }
 
@@ -263,7 +265,7 @@ TEST(Mouse, ClickThenMotionStepsAndTheNextClickResumesThenDoubleClickEnds) {
   EXPECT_TRUE(session.standing_frame().has_value()) << "the saved stopped state must come back";
 
   desktop.click(1, 2);
-  EXPECT_EQ(session.wait_for_end(kEndLimit), 0) << session.program_log();
+  EXPECT_EQ(session.wait_for_end(kEndWait), 0) << session.program_log();
   expect_gone(session);
 }
 

@@ -1,4 +1,4 @@
-#include "platform/process/end_deadline.h"
+#include "platform/process/end_limit.h"
 
 #include <signal.h>
 #include <time.h>
@@ -10,7 +10,7 @@ namespace tessilon::process {
 namespace {
 
 volatile std::sig_atomic_t requested = 0;
-volatile std::sig_atomic_t status_if_cut = 0;
+volatile std::sig_atomic_t status_at_limit = 0;
 volatile std::sig_atomic_t armed = 0;
 timer_t limit_timer{};
 bool have_timer = false;
@@ -34,7 +34,7 @@ void on_end_signal(int) {
 void on_limit(int) {
   static constexpr char kLine[] = "tessilon: ended without waiting any longer for the window system\n";
   [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, kLine, sizeof kLine - 1);
-  _exit(status_if_cut);
+  _exit(status_at_limit);
 }
 
 void handle(int signo, void (*handler)(int)) {
@@ -61,10 +61,10 @@ void catch_end_signals() {
 
 bool end_requested() { return requested != 0; }
 
-void set_status_if_cut(int status) { status_if_cut = status; }
+void set_status_at_limit(int status) { status_at_limit = status; }
 
 void end_within_limit(int status) {
-  status_if_cut = status;
+  status_at_limit = status;
   arm();
 }
 

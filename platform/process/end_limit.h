@@ -22,7 +22,7 @@ bool end_requested();
 
 // The status the process ends with if an end runs out of time (0 until set):
 // the status of the end under way.
-void set_status_if_cut(int status);
+void set_status_at_limit(int status);
 
 // From now on the process ends with `status` within kEndLimit at the latest.
 // An earlier limit stays. Does nothing before catch_end_signals().
