@@ -11,6 +11,7 @@
 
 #include "assets/frame_records.h"
 #include "bench/bench_clock.h"
+#include "platform/process/end_limit.h"
 #include "platform/sdl/sdl_platform.h"
 #include "viewer/tessilon.h"
 #include "viewer/tessilon_description.h"
@@ -47,6 +48,7 @@ class FirstFrame final : public Platform {
 }  // namespace tessilon::bench
 
 int main() {
+  tessilon::process::catch_end_signals();
   tessilon::SdlPlatform platform(tessilon::kTessilonDescription, tessilon::frame_record);
   tessilon::bench::FirstFrame first_frame(platform);
   tessilon::Tessilon window(first_frame);

@@ -30,9 +30,10 @@ struct WindowState {
     // The window and its surfaces go before the video session closes. A
     // window already gone is left alone: SDL would wait for it to unmap.
     box.reset();
-    if (window_lost) {
+    if (video.protocol_errors().window_lost()) {
       video.abandon();
     } else if (sdl_window != nullptr) {
+      video.protocol_errors().watch(nullptr);  // its own destruction is no loss
       SDL_DestroyWindow(sdl_window);
     }
   }
@@ -50,7 +51,6 @@ struct WindowState {
   std::optional<RuntimeError> creation_error;
   bool shown = false;
   bool activated = false;
-  bool window_lost = false;  // destroyed by another program
   // While set, the keyboard focus is still to be asked for (once the window
   // is viewable), until this tick at the latest.
   std::optional<Uint32> focus_until;

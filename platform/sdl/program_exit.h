@@ -22,4 +22,6 @@ inline constexpr int kExitRuntimeError = 1;
 inline constexpr int kExitNoDisplay = 2;
 inline constexpr int kExitWindowGone = 3;
 
+inline constexpr const char* kWindowGoneLine = "tessilon: the window was destroyed by another program";
+
 }  // namespace tessilon::sdl

@@ -20,7 +20,6 @@ bool is_ours(const sdl::WindowState& w, Uint32 window_id) {
   return window_id == 0 || window_id == SDL_GetWindowID(w.sdl_window);
 }
 
-constexpr const char* kWindowGoneLine = "tessilon: the window was destroyed by another program";
 // How long the focus is asked for while the window manager has not yet made
 // the window viewable.
 constexpr Uint32 kFocusWait = 5000;
@@ -28,7 +27,6 @@ constexpr Uint32 kFocusWait = 5000;
 // What the window system's close request and the end signals do: the same
 // as the program end.
 [[noreturn]] void end_program(SdlPlatform& platform) {
-  process::end_within_limit(sdl::kExitEnded);
   if (failed(platform.hide_window())) {
     platform.raise_error(RuntimeError{ErrorNumber::kOperationFailed, std::string(kWindowName),
                                       "the window could not be hidden"});
@@ -149,6 +147,8 @@ void dispatch(SdlPlatform& platform, sdl::WindowState& w, const SDL_Event& event
 }
 
 void show_window(SdlPlatform& platform, sdl::WindowState& w) {
+  // SDL would wait for a destroyed window to be mapped, for ever.
+  if (!sdl::window_exists(w.sdl_window)) throw sdl::WindowGone{};
   w.box->invalidate();
   SDL_ShowWindow(w.sdl_window);
   w.shown = true;
@@ -181,8 +181,7 @@ void wait_for_activation(SdlPlatform& platform, sdl::WindowState& w) {
 }
 
 void report(const sdl::WindowState& w, const RuntimeError& error) {
-  // An end signal while the box waits for its answer ends with the error's status.
-  process::set_status_at_limit(sdl::kExitRuntimeError);
+  process::await_answer(sdl::kExitRuntimeError);
   const std::string line = error.message();
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);
@@ -230,12 +229,12 @@ int SdlPlatform::run() {
       process_events();
     }
   } catch (const sdl::ProgramEnd&) {
+    // The window may have gone while it was being hidden.
+    if (w.video.protocol_errors().window_lost()) return sdl::kExitWindowGone;
     process::end_within_limit(sdl::kExitEnded);
     return sdl::kExitEnded;
   } catch (const sdl::WindowGone&) {
-    w.window_lost = true;
-    std::fprintf(stderr, "%s\n", kWindowGoneLine);
-    process::end_within_limit(sdl::kExitWindowGone);
+    w.video.protocol_errors().lose_window();
     return sdl::kExitWindowGone;
   } catch (const sdl::ErrorRaised& raised) {
     report(w, raised.error);

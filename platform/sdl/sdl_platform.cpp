@@ -9,6 +9,7 @@
 #include "platform/control_names.h"
 #include "platform/icon/icon.h"
 #include "platform/picture/picture_memory.h"
+#include "platform/process/end_limit.h"
 #include "platform/sdl/program_exit.h"
 #include "platform/sdl/platform_window.h"
 #include "platform/sdl/x11_window.h"
@@ -48,6 +49,7 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
                                     "cannot create the window: " + sdl::sdl_error()};
     return;
   }
+  w.video.protocol_errors().watch(w.sdl_window);
   set_icon(w.sdl_window);
   if (SDL_GetWindowSurface(w.sdl_window) == nullptr) {
     w.creation_error = RuntimeError{ErrorNumber::kPlatformFailure, std::string(kWindowName),
@@ -99,6 +101,9 @@ ResultCode SdlPlatform::show_picture(Control box, PictureRef picture) {
 }
 
 ResultCode SdlPlatform::hide_window() {
+  // The program end has begun: bounded from here, before any round trip,
+  // since another client may hold the X server.
+  process::end_within_limit(sdl::kExitEnded);
   SDL_Window* window = window_->sdl_window;
   if (window == nullptr) return kResultFailed;
   // SDL waits for the window to unmap, which a destroyed one never does.

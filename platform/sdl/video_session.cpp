@@ -6,7 +6,6 @@
 #include <cctype>
 #include <string_view>
 
-#include "platform/process/end_limit.h"
 
 namespace tessilon::sdl {
 namespace {
@@ -69,9 +68,9 @@ VideoSession::VideoSession() {
   // A default only: the user's SDL_VIDEODRIVER still wins.
   if (!wayland_possible()) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);
 
-  // Ours act at once, also while no events are read; SDL's would not.
+  // The end signals are the program's own (main takes them first), acting
+  // also while no events are read; SDL's would not.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  process::catch_end_signals();
   exit_when_display_lost();
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     failure_ = "cannot open a display (" + where() + "): " + SDL_GetError();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/icon/icon.h"
+#include "platform/process/end_limit.h"
 #include "platform/sdl/program_exit.h"
 
 namespace tessilon::sdl {
@@ -211,6 +212,18 @@ ProtocolErrors::~ProtocolErrors() {
 
 void ProtocolErrors::note(const Error& error) {
   if (count_ < errors_.size()) errors_[count_++] = error;
+  const bool gone = error.error_code == BadWindow || error.error_code == BadDrawable;
+  if (gone && watched_ != 0 && error.resource == watched_) lose_window();
+}
+
+void ProtocolErrors::watch(SDL_Window* window) {
+  const auto x = x11_of(window);
+  watched_ = x ? x->window : 0;
+}
+
+void ProtocolErrors::lose_window() {
+  lost_ = true;
+  process::end_within_limit(kExitWindowGone, kWindowGoneLine);
 }
 
 std::vector<ProtocolErrors::Error> ProtocolErrors::take() {

@@ -69,9 +69,21 @@ class ProtocolErrors {
 
   void note(const Error& error);
 
+  // The program's own window (nullptr: none any more). A refusal that says it
+  // is gone decides the program's end at once, before whatever request or
+  // wait of SDL's follows: see lose_window().
+  void watch(SDL_Window* window);
+
+  // The window is gone, destroyed by another program: the end is decided,
+  // with its one line on stderr and its own status, within the end limit.
+  void lose_window();
+  bool window_lost() const { return lost_; }
+
  private:
   std::array<Error, 32> errors_{};
   std::size_t count_ = 0;
+  unsigned long watched_ = 0;
+  bool lost_ = false;
 };
 
 // Whether the error says that this window is gone.

@@ -28,6 +28,14 @@ INSTANTIATE_TEST_SUITE_P(
                            .before = stop_the_animation,
                            .cause = destroy_window,
                            .status = 3,
+                           .lines = {kDestroyed}},
+                    // Before it is first shown, while the pictures are read:
+                    // timed from the start.
+                    Ending{.name = "window_destroyed_before_shown",
+                           .launch = ProgramLaunch{.command = {TESSILON_DESTROY_ON_CREATION,
+                                                               "MORVADEN Tessilon", TESSILON_BINARY},
+                                                   .wait_for_first_frame = false},
+                           .status = 3,
                            .lines = {kDestroyed}}),
     ending_name);
 

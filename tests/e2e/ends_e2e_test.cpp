@@ -103,13 +103,24 @@ void on_own_server(const Ending& ending) {
         [&] { return lines_of(session.program_log()).size() >= ending.lines.size(); },
         milliseconds(5000)));
     EXPECT_TRUE(session.program().running());
-    EXPECT_TRUE(desktop.key_to(boxes.front(), "Return"));
     since = Clock::now();
+    if (ending.answer != nullptr) {
+      ending.answer(session, boxes.front());
+    } else {
+      EXPECT_TRUE(desktop.key_to(boxes.front(), "Return"));
+    }
   }
   const auto status = session.program().wait(ending.within + milliseconds(5000));
   expect_ended(ending, status, since, session.program_log());
-  EXPECT_TRUE(desktop.windows_named(kMessageBoxPattern).empty());
-  EXPECT_TRUE(desktop.windows_named(kCaptionPattern).empty());
+  // A process that ended at once leaves its windows to the X server, which
+  // takes them down once it sees the connection closed.
+  EXPECT_TRUE(wait_until(
+      [&] {
+        return desktop.windows_named(kMessageBoxPattern).empty() &&
+               desktop.windows_named(kCaptionPattern).empty();
+      },
+      milliseconds(2000)))
+      << "a window of the program is still there";
 }
 
 TEST_P(ProgramEnds, WithItsMessageStatusAndBoxInTime) {
@@ -188,6 +199,15 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{.name = "error_in_run",
                .launch = failing_window("error-in-run"),
                .box = true,
+               .main_window_with_box = true,
+               .status = 1,
+               .lines = {kErrorInRun}},
+        // An end signal while the box waits is the user's answer: the error
+        // stands, reported; nothing else is said.
+        Ending{.name = "terminate_during_box",
+               .launch = failing_window("error-in-run"),
+               .box = true,
+               .answer = [](ViewerSession& s, WindowId) { s.program().signal(SIGTERM); },
                .main_window_with_box = true,
                .status = 1,
                .lines = {kErrorInRun}},

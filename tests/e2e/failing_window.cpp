@@ -18,6 +18,7 @@
 
 #include "assets/frame_records.h"
 #include "platform/control_names.h"
+#include "platform/process/end_limit.h"
 #include "platform/sdl/sdl_platform.h"
 #include "viewer/tessilon_description.h"
 
@@ -84,6 +85,7 @@ class FailingWindow final : public tessilon::WindowEvents {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tessilon::process::catch_end_signals();
   const std::string_view fault = argc > 1 ? argv[1] : "";
   if (fault != "bad-holder" && fault != "error-in-run" && fault != "refused-request") {
     std::fputs("usage: tessilon_failing_window bad-holder|error-in-run|refused-request\n", stderr);

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "assets/frame_records.h"
+#include "platform/process/end_limit.h"
 #include "platform/sdl/sdl_platform.h"
 #include "viewer/tessilon.h"
 #include "viewer/tessilon_description.h"
@@ -61,6 +62,7 @@ class HeldFilling final : public tessilon::Platform {
 }  // namespace
 
 int main(int argc, char** argv) {
+  tessilon::process::catch_end_signals();
   if (argc != 2) {
     std::fputs("usage: tessilon_held_filling <release-file>\n", stderr);
     return 64;

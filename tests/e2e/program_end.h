@@ -35,7 +35,9 @@ struct Ending {
   ProgramLaunch launch{};
   void (*before)(ViewerSession&) = nullptr;  // untimed set-up before the cause
   void (*cause)(ViewerSession&) = nullptr;   // nullptr: it ends by itself
-  bool box = false;                          // a message box waits for Return
+  bool box = false;                          // a message box waits for an answer
+  // How the box is answered; nullptr: Return, typed into it.
+  void (*answer)(ViewerSession&, WindowId box) = nullptr;
   bool main_window_with_box = false;         // the main window stays shown under it
   int status = 0;
   // The program's whole output (stdout and stderr), one regular expression a
@@ -53,5 +55,9 @@ class ProgramEnds : public testing::TestWithParam<Ending> {};
 // A `before` for the rows that end the program while it stands: "/" stops
 // the animation, and the frame then stays.
 void stop_the_animation(ViewerSession& session);
+
+// The line of an end that the window system held up past the end limit.
+inline constexpr const char* kEndedWithoutWaiting =
+    "tessilon: ended without waiting any longer for the window system$";
 
 }  // namespace tessilon::e2e
