@@ -3,6 +3,8 @@
 // click wherever the window manager lets a new window have it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -40,6 +42,17 @@ TEST(OnTheDesktop, StartsStaysRunningAndTakesKeysWithoutAClick) {
   desktop.key("Escape");
   EXPECT_EQ(session.wait_for_end(milliseconds(5000)), 0) << session.program_log();
   EXPECT_EQ(session.program_log(), "");
+}
+
+// A misspelt TESSILON_E2E_WM must not pass for a bare server, nor leave a
+// stray program behind.
+TEST(DesktopNames, AnUnknownOneThrowsBeforeAnythingStarts) {
+  const std::filesystem::path dir = work_dir_for_test();
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  EXPECT_THROW(WindowManager("openbox-no-such-setting", ":0", dir.string()), std::runtime_error);
+  // A started one would have left its log there.
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
 }  // namespace
