@@ -64,6 +64,8 @@ struct PictureMemory::Block {
 
 PictureMemory::PictureMemory(std::size_t bytes) : block_(std::make_shared<Block>(bytes)) {}
 
+std::size_t PictureMemory::room() const { return block_->mapping.size(); }
+
 PictureRef PictureMemory::read(std::span<const std::uint8_t> record) {
   const Picture& picture = block_->pictures.emplace_back(read_picture_record(record, &block_->pool));
   return PictureRef(block_, &picture);

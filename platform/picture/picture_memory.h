@@ -19,11 +19,16 @@ namespace tessilon {
 
 class PictureMemory {
  public:
-  // Room for `bytes` of pixels; more is taken from the heap. Without the
-  // block (no memory mapping to be had) everything comes from the heap.
+  // Room for `bytes` of pixels, or more (room()); past it they come from the
+  // heap. Without the block (no memory mapping to be had) everything comes
+  // from the heap.
   explicit PictureMemory(std::size_t bytes);
   PictureMemory(const PictureMemory&) = delete;
   PictureMemory& operator=(const PictureMemory&) = delete;
+
+  // The block's size in bytes: what was asked, rounded up to whole huge
+  // pages; 0 without a block.
+  std::size_t room() const;
 
   // Reads a picture record (read_picture_record) into the block; throws
   // PictureError as that does.

@@ -109,8 +109,46 @@ int display_lost(Display*) {
   std::_Exit(kExitNoDisplay);
 }
 
+// The window a WINDOW property names, if it names one.
+std::optional<Window> named_window(Display* display, Window window, Atom property) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                         &after, &data) != Success) {
+    return std::nullopt;
+  }
+  std::optional<Window> named;
+  if (data != nullptr && type == XA_WINDOW && format == 32 && count == 1) {
+    named = *reinterpret_cast<const Window*>(data);
+  }
+  if (data != nullptr) XFree(data);
+  return named;
+}
+
+int ignore_error(Display*, XErrorEvent*) { return 0; }
+
+// Whether a window manager runs: the root names its check window, and that
+// window names itself. One that has ended can leave the root naming a window
+// that is gone; the server then refuses the look at it (BadWindow), which
+// says only that, so that refusal goes to no record: the requests before it
+// are settled first, and for this one round trip errors are dropped.
+bool manager_running(Display* display) {
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  const auto named = named_window(display, DefaultRootWindow(display), check);
+  if (!named) return false;
+  XSync(display, False);
+  const auto handler = XSetErrorHandler(ignore_error);
+  const auto itself = named_window(display, *named, check);
+  XSetErrorHandler(handler);
+  return itself == named;
+}
+
 // Whether the running window manager takes requests to activate a window.
 bool manager_activates(const X11Window& x) {
+  if (!manager_running(x.display)) return false;
   const Window root = DefaultRootWindow(x.display);
   const Atom supported = XInternAtom(x.display, "_NET_SUPPORTED", False);
   const Atom active = XInternAtom(x.display, "_NET_ACTIVE_WINDOW", False);

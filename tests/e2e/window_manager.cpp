@@ -18,23 +18,44 @@ std::unique_ptr<WindowManager> WindowManager::from_environment(const std::string
   return std::make_unique<WindowManager>(wanted, display, work_dir);
 }
 
-WindowManager::WindowManager(const std::string& name, const std::string& display,
-                             const std::string& work_dir)
-    : name_(name) {
-  // Its settings and state go to the test's own directory, not the user's.
-  std::vector<std::string> args{name};
+namespace {
+
+// The command that starts the desktop `name`, its settings written to the
+// test's own directory, not the user's. Nothing is started for an unknown
+// name.
+std::vector<std::string> command_for(const std::string& name, const std::string& work_dir) {
+  if (name == "openbox" || name == "metacity") return {name};
   if (name == "fluxbox") {
     // No wallpaper: without a program to set one, fluxbox puts up a dialog
     // that can take the focus.
     const std::string settings = work_dir + "/.fluxbox";
     mkdir(settings.c_str(), 0700);
     std::ofstream(settings + "/overlay") << "background: none\n";
+    return {name};
   }
   if (name == "i3") {
     const std::string config = work_dir + "/i3.config";
     std::ofstream(config) << "# defaults only\n";
-    args.insert(args.end(), {"-c", config});
+    return {name, "-c", config};
   }
+  if (name == "openbox-focusnew-off") {
+    // A new window gets the keyboard only if it asks for it.
+    const std::string config = work_dir + "/openbox-rc.xml";
+    std::ofstream(config) << "<?xml version=\"1.0\"?>\n"
+                             "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+                             "  <focus><focusNew>no</focusNew></focus>\n"
+                             "</openbox_config>\n";
+    return {"openbox", "--config-file", config};
+  }
+  throw std::runtime_error("unknown window manager: " + name);
+}
+
+}  // namespace
+
+WindowManager::WindowManager(const std::string& name, const std::string& display,
+                             const std::string& work_dir)
+    : name_(name) {
+  const std::vector<std::string> args = command_for(name, work_dir);
   Environment environment = on_display(display);
   environment["HOME"] = work_dir;
   environment["XDG_CONFIG_HOME"] = work_dir + "/config";

@@ -1,6 +1,7 @@
 // Pictures read into a PictureMemory own its block together: the memory's
 // owner may go first, and every picture read keeps its own pixels, whether
-// they lie in the block or, past its room, on the heap.
+// they lie in the block, past its room on the heap, or all on the heap where
+// no block could be mapped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,15 +30,37 @@ bool every_pixel_is(const Picture& picture, std::uint8_t entry) {
 }
 
 TEST(PictureMemory, PicturesKeepTheirPixelsAfterTheMemoryGoes) {
-  const std::vector<std::uint8_t> entries = {3, 77, 250};
-  // Room for all of them, for one (the rest on the heap), and for a few bytes.
-  for (const std::size_t room : {entries.size() * kPictureBytes, kPictureBytes, std::size_t{16}}) {
-    SCOPED_TRACE(room);
+  struct Case {
+    const char* where;
+    std::size_t asked;
+    bool mapped;
+    bool past_the_room;  // two pictures more than the block holds
+  };
+  const Case cases[] = {
+      {"all in the block", 3 * kPictureBytes, true, false},
+      {"some on the heap, past the block's room", kPictureBytes, true, true},
+      // More than the address space: no block can be mapped.
+      {"all on the heap, no block", std::size_t{1} << 62, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    std::optional<PictureMemory> memory(std::in_place, c.asked);
+    const std::size_t room = memory->room();
+    if (c.mapped) {
+      EXPECT_GE(room, c.asked);
+    } else {
+      EXPECT_EQ(room, 0u);
+    }
+    // The room is rounded up, so how many pass it is counted from what it is.
+    const std::size_t count = c.past_the_room ? room / kPictureBytes + 2 : 3;
+    std::vector<std::uint8_t> entries;
     std::vector<PictureRef> kept;
-    std::optional<PictureMemory> memory(std::in_place, room);
-    for (const std::uint8_t entry : entries) kept.push_back(memory->read(solid_record(entry)));
+    for (std::size_t i = 0; i < count; ++i) {
+      entries.push_back(static_cast<std::uint8_t>(3 + 7 * i));
+      kept.push_back(memory->read(solid_record(entries.back())));
+    }
     memory.reset();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
       EXPECT_TRUE(every_pixel_is(*kept[i], entries[i])) << "picture " << i;
     }
   }
