@@ -8,10 +8,11 @@
 
 #include "platform/control_names.h"
 #include "platform/process/end_limit.h"
-#include "platform/sdl/platform_window.h"
+#include "platform/sdl/window_state.h"
 #include "platform/sdl/program_exit.h"
 #include "platform/sdl/sdl_platform.h"
-#include "platform/sdl/x11_window.h"
+#include "platform/sdl/x11_focus.h"
+#include "platform/sdl/x11_window_loss.h"
 
 namespace tessilon {
 namespace {
@@ -34,12 +35,14 @@ constexpr Uint32 kFocusWait = 5000;
   platform.end_now();
 }
 
-// Only the window's own loss ends the program here; any other request the X
-// server refused is told once on stderr, and the program goes on (what it
-// could not do then fails on its own, as a run-time error).
-void check_window_system(sdl::WindowState& w) {
-  for (const sdl::ProtocolErrors::Error& error : w.video.protocol_errors().take()) {
-    if (sdl::window_gone(w.sdl_window, error)) throw sdl::WindowGone{};
+// Throws WindowGone once a refused request has shown the window's loss: only
+// that ends the program here. Any other kind of refused request is told once
+// on stderr, and the program goes on (what it could not do then fails on its
+// own, as a run-time error).
+void tell_refusals_or_throw_if_window_lost(sdl::WindowState& w) {
+  sdl::ProtocolErrors& record = w.video.protocol_errors();
+  for (const sdl::ProtocolErrors::Error& error : record.take()) {
+    if (record.shows_loss(error)) throw sdl::WindowGone{};
     if (!w.refusals_told.insert({error.error_code, error.request_code, error.minor_code}).second) {
       continue;
     }
@@ -50,17 +53,19 @@ void check_window_system(sdl::WindowState& w) {
 
 void present(SdlPlatform& platform, sdl::WindowState& w) {
   if (!w.box->present(w.sdl_window)) {
-    check_window_system(w);  // a refused request says more
+    tell_refusals_or_throw_if_window_lost(w);  // a refused request says more
     platform.raise_error(RuntimeError{ErrorNumber::kPlatformFailure, std::string(kDisplayBoxName),
                                       "cannot draw on the screen: " + sdl::sdl_error()});
   }
 }
 
-// What every look at the events ends with: the box brought up to date, the
-// refused requests, the end signals, and the focus while it is still asked for.
-void settle(SdlPlatform& platform, sdl::WindowState& w) {
+// What every event processing call, and every look at the events before the
+// first, ends with: the box brought up to date, the refused requests told or
+// the window's loss acted on, the end signals carried out, and the focus
+// asked for while it still is.
+void finish_event_call(SdlPlatform& platform, sdl::WindowState& w) {
   present(platform, w);
-  check_window_system(w);
+  tell_refusals_or_throw_if_window_lost(w);
   if (process::end_requested()) end_program(platform);
   if (w.focus_until) {
     const bool in_time = SDL_TICKS_PASSED(SDL_GetTicks(), *w.focus_until) == SDL_FALSE;
@@ -174,7 +179,7 @@ void wait_for_activation(SdlPlatform& platform, sdl::WindowState& w) {
         active = true;
       }
     }
-    settle(platform, w);
+    finish_event_call(platform, w);
     if (active) return;
     SDL_Delay(1);
   }
@@ -206,7 +211,7 @@ void SdlPlatform::process_events() {
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
     dispatch(*this, w, event);
   }
-  settle(*this, w);
+  finish_event_call(*this, w);
 }
 
 int SdlPlatform::run() {

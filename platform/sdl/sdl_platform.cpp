@@ -11,8 +11,10 @@
 #include "platform/picture/picture_memory.h"
 #include "platform/process/end_limit.h"
 #include "platform/sdl/program_exit.h"
-#include "platform/sdl/platform_window.h"
-#include "platform/sdl/x11_window.h"
+#include "platform/sdl/window_state.h"
+#include "platform/sdl/x11_frame_hints.h"
+#include "platform/sdl/x11_icon.h"
+#include "platform/sdl/x11_window_loss.h"
 
 namespace tessilon {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/sdl/x11_window.h"
+#include "platform/sdl/x11_errors.h"
 
 namespace tessilon::sdl {
 

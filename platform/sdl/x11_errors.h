@@ -1,12 +1,8 @@
-// What the window needs of X11 directly, beyond SDL: the window-manager hints
-// for a fixed window without close, minimise or maximise buttons, the icon in
-// all its pictures, the keyboard focus asked for as window managers expect,
-// and clear ends when the display goes away or the window is destroyed. Each
-// does nothing on other window systems.
+// The requests the X server refused, the loss of the window they may show,
+// and the loss of the display: in place of Xlib's report and exit.
 #pragma once
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #include <array>
 #include <cstddef>
@@ -14,35 +10,6 @@
 #include <vector>
 
 namespace tessilon::sdl {
-
-// Keeps the title and the border but offers only moving: no resizing, no
-// minimise, maximise or close. Must come before the window is mapped, since
-// some window managers read the hints only then.
-void set_fixed_frame_hints(SDL_Window* window);
-
-// Offers the icon's pictures to the window manager: both colour pictures in
-// _NET_WM_ICON, and the two-colour one as the WM_HINTS icon bitmap and mask,
-// which window managers without colour icons show. False when the window is
-// not an X11 one (and nothing was set).
-bool set_icon_pictures(SDL_Window* window);
-
-enum class FocusAsked {
-  kNotYet,  // the window is not viewable yet: ask again later
-  kAsked,
-};
-
-// Asks for the keyboard focus once the window is viewable: through the
-// window manager (_NET_ACTIVE_WINDOW) where one runs and offers that, else
-// directly. A window manager may still keep the focus elsewhere by its own
-// policy.
-FocusAsked ask_for_focus(SDL_Window* window);
-
-// Whether a window-system event says that this window has been destroyed.
-bool destroys(SDL_Window* window, const SDL_SysWMmsg& message);
-
-// Whether the window still exists on the X server, asked with a round trip
-// (a refusal is recorded as any other).
-bool window_exists(SDL_Window* window);
 
 // The requests the X server refused on this program's connections, kept from
 // construction on in place of Xlib's report and exit. Xlib's handler only
@@ -79,6 +46,8 @@ class ProtocolErrors {
   // with its one line on stderr and its own status, within the end limit.
   void lose_window();
   bool window_lost() const { return lost_; }
+  // Whether the error says that the watched window is gone.
+  bool shows_loss(const Error& error) const;
 
  private:
   std::array<Error, 32> errors_{};
@@ -86,9 +55,6 @@ class ProtocolErrors {
   unsigned long watched_ = 0;
   bool lost_ = false;
 };
-
-// Whether the error says that this window is gone.
-bool window_gone(SDL_Window* window, const ProtocolErrors::Error& error);
 
 // One line naming the error and the refused request.
 std::string describe(SDL_Window* window, const ProtocolErrors::Error& error);

@@ -1,0 +1,20 @@
+// The keyboard focus, asked for as window managers expect. Elsewhere than
+// on X11, SDL's own request.
+#pragma once
+
+#include <SDL.h>
+
+namespace tessilon::sdl {
+
+enum class FocusAsked {
+  kNotYet,  // the window is not viewable yet: ask again later
+  kAsked,
+};
+
+// Asks for the keyboard focus once the window is viewable: through the
+// window manager (_NET_ACTIVE_WINDOW) where one runs that offers that, else
+// directly. A window manager may still keep the focus elsewhere by its own
+// policy.
+FocusAsked ask_for_focus(SDL_Window* window);
+
+}  // namespace tessilon::sdl
