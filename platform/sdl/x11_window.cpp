@@ -159,10 +159,8 @@ bool set_icon_pictures(SDL_Window* window) {
 
 FocusAsked ask_for_focus(SDL_Window* window) {
   const auto x = x11_of(window);
-  if (!x) {
-    SDL_SetWindowInputFocus(window);
-    return FocusAsked::kAsked;
-  }
+  // Elsewhere (Wayland) the compositor alone gives the focus.
+  if (!x) return FocusAsked::kAsked;
   // A window that is mapped but not viewable (its frame not yet mapped by the
   // window manager) cannot take the focus: X refuses with BadMatch.
   XWindowAttributes attributes{};

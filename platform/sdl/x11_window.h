@@ -34,6 +34,7 @@ enum class FocusAsked {
 // Asks for the keyboard focus once the window is viewable: through the
 // window manager (_NET_ACTIVE_WINDOW) where it offers that, else directly.
 // A window manager may still keep the focus elsewhere by its own policy.
+// Asks nothing of other window systems.
 FocusAsked ask_for_focus(SDL_Window* window);
 
 // Whether a window-system event says that this window has been destroyed.
