@@ -97,7 +97,9 @@ VideoSession::VideoSession() {
   const bool invisible = std::any_of(std::begin(kInvisibleDrivers), std::end(kInvisibleDrivers),
                                      [&](std::string_view d) { return same_name(d, name); });
   if (name.empty() || (invisible && !asked_for(name))) {
-    failure_ = "cannot open a display (" + where() + ")";
+    const std::string found = name.empty() ? "no video driver"
+                                            : "only SDL's " + std::string(name) + " driver";
+    failure_ = "cannot open a display (" + where() + "): " + found + ", which shows nothing";
   }
 }
 
