@@ -1,8 +1,9 @@
 // A Wayland desktop for one test: weston nested in the test's X server as one
-// window of its own at the screen's top-left, almost covering it, with its desktop shell (which gives
-// a new window the keyboard) and its socket in a private runtime directory.
-// Its clients show inside that window, and the X tools reach them through
-// it: xdotool's input goes to weston, which passes it on.
+// window of its own at the screen's top-left, almost covering it, with its
+// desktop shell (which gives a new window the keyboard) and its socket in a
+// private runtime directory. Its clients show inside that window, and the X
+// tools reach them through it: xdotool's input goes to weston, which passes
+// it on.
 #pragma once
 
 #include <memory>

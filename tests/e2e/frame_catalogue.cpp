@@ -31,7 +31,8 @@ bool FrameCatalogue::matches(std::size_t index, const ScreenImage& image, Pictur
   return true;
 }
 
-std::optional<FrameOnShow> FrameCatalogue::identify(const ScreenImage& image, PicturePlace at) const {
+std::optional<FrameOnShow> FrameCatalogue::identify(const ScreenImage& image,
+                                                    PicturePlace at) const {
   if (at.left < 0 || at.top < 0 || image.width < at.left + kFrameWidth ||
       image.height < at.top + kFrameHeight) {
     return std::nullopt;
@@ -54,7 +55,8 @@ std::optional<PicturePlace> FrameCatalogue::locate(const ScreenImage& image) con
         for (int p = 0; p < kProbes * kProbes && likely; ++p) {
           const int x = (kFrameWidth - 1) * (p % kProbes) / (kProbes - 1);
           const int y = (kFrameHeight - 1) * (p / kProbes) / (kProbes - 1);
-          likely = image.at(left + x, top + y) == frame[static_cast<std::size_t>(y) * kFrameWidth + x];
+          const Rgb& wanted = frame[static_cast<std::size_t>(y) * kFrameWidth + x];
+          likely = image.at(left + x, top + y) == wanted;
         }
         if (likely && matches(i, image, {left, top})) return PicturePlace{left, top};
       }

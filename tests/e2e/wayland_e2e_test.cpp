@@ -146,8 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{.name = "no_compositor",
                .display = DisplayGiven::kNoCompositor,
                .status = 2,
-               .lines = {R"(tessilon: cannot open a display \(DISPLAY is not set, WAYLAND_DISPLAY=)" +
-                         std::string(kCompositorSocket) + R"(\): .+)"},
+               .lines = {R"(tessilon: cannot open a display \(DISPLAY is not set, )"
+                         R"(WAYLAND_DISPLAY=wayland-tessilon\): .+)"},
                .within = milliseconds(5000)}),
     ending_name);
 
