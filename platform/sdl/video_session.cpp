@@ -43,18 +43,25 @@ bool wayland_possible() {
          (wayland_display != nullptr && *wayland_display == '/');
 }
 
+std::string named(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  if (value == nullptr || *value == '\0') return std::string(variable) + " is not set";
+  return std::string(variable) + "=" + value;
+}
+
+// Every place a display was looked for.
 std::string where() {
-  const char* display = SDL_getenv("DISPLAY");
-  if (display == nullptr || *display == '\0') return "DISPLAY is not set";
-  return std::string("DISPLAY=") + display;
+  std::string tried = named("DISPLAY") + ", " + named("WAYLAND_DISPLAY");
+  const char* wayland_display = SDL_getenv("WAYLAND_DISPLAY");
+  if (wayland_display != nullptr && *wayland_display != '\0' && !wayland_possible()) {
+    tried += " without XDG_RUNTIME_DIR";
+  }
+  return tried;
 }
 
 }  // namespace
 
 VideoSession::VideoSession() {
-  // The window surface without an OpenGL context: the X window keeps its id
-  // and a show is a shared-memory copy.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // The click that activates the window is a click on the box as well.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // A drag that starts over the box goes on reporting motion outside it.
@@ -77,14 +84,21 @@ VideoSession::VideoSession() {
     return;
   }
   started_ = true;
-  // The window system's own events: a window destroyed by another program.
-  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string_view name = driver != nullptr ? driver : "";
+  // On X11, the window surface without an OpenGL context: the X window keeps
+  // its id and a show is a shared-memory copy. Other drivers (Wayland) have
+  // no window surface of their own and need SDL's texture in its place.
+  // SDL reads the hint when the surface is first asked for.
+  if (same_name(name, "x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The window system's own events: a window destroyed by another program.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   const bool invisible = std::any_of(std::begin(kInvisibleDrivers), std::end(kInvisibleDrivers),
                                      [&](std::string_view d) { return same_name(d, name); });
   if (name.empty() || (invisible && !asked_for(name))) {
-    failure_ = "cannot open a display (" + where() + ")";
+    const std::string found = name.empty() ? "no video driver"
+                                            : "only SDL's " + std::string(name) + " driver";
+    failure_ = "cannot open a display (" + where() + "): " + found + ", which shows nothing";
   }
 }
 

@@ -76,10 +76,8 @@ bool manager_activates(const X11Window& x) {
 
 FocusAsked ask_for_focus(SDL_Window* window) {
   const auto x = x11_of(window);
-  if (!x) {
-    SDL_SetWindowInputFocus(window);
-    return FocusAsked::kAsked;
-  }
+  // Elsewhere (Wayland) the compositor alone gives the focus.
+  if (!x) return FocusAsked::kAsked;
   // A window that is mapped but not viewable (its frame not yet mapped by the
   // window manager) cannot take the focus: X refuses with BadMatch.
   XWindowAttributes attributes{};

@@ -1,5 +1,5 @@
-// The keyboard focus, asked for as window managers expect. Elsewhere than
-// on X11, SDL's own request.
+// The keyboard focus, asked for as X11 window managers expect. Other window
+// systems are asked nothing: there the compositor alone gives the focus.
 #pragma once
 
 #include <SDL.h>

@@ -25,6 +25,7 @@ struct Geometry {
 class Desktop {
  public:
   explicit Desktop(std::string display) : display_(std::move(display)) {}
+  const std::string& display() const { return display_; }  // ":N"
 
   // Runs an X client on this display; fails the running test if it cannot
   // finish in time.

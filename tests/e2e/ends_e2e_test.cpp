@@ -60,9 +60,13 @@ void without_display(const Ending& ending) {
     display = gone.display();
     gone.stop();
   }
+  const RuntimeDir runtime_dir;  // with no compositor in it
+  const Environment environment = ending.display == DisplayGiven::kNoCompositor
+                                      ? on_wayland(runtime_dir.path(), kCompositorSocket)
+                                      : on_display(display);
   const std::string log = work_dir_for_test() + "/program.log";
   const auto started = Clock::now();
-  Child program(ending.launch.command, on_display(display), log);
+  Child program(ending.launch.command, environment, log);
   const auto status = program.wait(ending.within + milliseconds(5000));
   expect_ended(ending, status, started, read_file(log));
 }

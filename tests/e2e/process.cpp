@@ -68,6 +68,13 @@ Environment on_display(std::optional<std::string> display) {
                      {"SDL_VIDEODRIVER", std::nullopt}};
 }
 
+Environment on_wayland(const std::string& runtime_dir, const std::string& socket) {
+  return Environment{{"DISPLAY", std::nullopt},
+                     {"WAYLAND_DISPLAY", socket},
+                     {"XDG_RUNTIME_DIR", runtime_dir},
+                     {"SDL_VIDEODRIVER", std::nullopt}};
+}
+
 void apply_to_this_process(const Environment& changes) {
   for (const auto& [name, value] : changes) {
     if (value) {

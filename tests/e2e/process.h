@@ -20,6 +20,9 @@ using Environment = std::map<std::string, std::optional<std::string>>;  // nullo
 // The environment of a program under test on X display `display` (nullopt:
 // none), so that SDL can pick neither Wayland nor another video driver.
 Environment on_display(std::optional<std::string> display);
+// The environment of a Wayland client of the compositor listening on
+// `socket` in `runtime_dir`, with no X display to fall back on.
+Environment on_wayland(const std::string& runtime_dir, const std::string& socket);
 // Makes the same changes to this process's own environment, for code under
 // test that runs inside it.
 void apply_to_this_process(const Environment& changes);

@@ -26,6 +26,7 @@ enum class DisplayGiven {
   kOwnServer,  // a private Xvfb, as in every other test
   kUnset,      // DISPLAY not set
   kGone,       // DISPLAY names a server that has gone away
+  kNoCompositor,  // DISPLAY not set; WAYLAND_DISPLAY names a socket no one listens on
 };
 
 struct Ending {

@@ -70,7 +70,10 @@ ViewerSession::ViewerSession(const ProgramLaunch& launch)
       server_(std::make_unique<XServer>(work_dir_ + "/xvfb.log", launch.server_args)),
       desktop_(server_->display()) {
   desktop_.move_pointer(0, 0);
-  program_ = std::make_unique<Child>(launch.command, on_display(server_->display()), program_log_);
+  if (launch.on_wayland) compositor_ = std::make_unique<Compositor>(desktop_, work_dir_);
+  const Environment environment =
+      compositor_ ? compositor_->client_environment() : on_display(server_->display());
+  program_ = std::make_unique<Child>(launch.command, environment, program_log_);
   if (!launch.wait_for_first_frame) return;
   if (wait_for_window(launch.start_limit) == 0) {
     ADD_FAILURE() << "the window did not appear; program log:\n" << program_log();
@@ -81,6 +84,21 @@ ViewerSession::ViewerSession(const ProgramLaunch& launch)
 }
 
 WindowId ViewerSession::wait_for_window(std::chrono::milliseconds limit) {
+  if (compositor_) {
+    // Searched for once: the program's window stays where weston put it.
+    wait_until(
+        [&] {
+          const auto image = desktop_.capture(compositor_->window());
+          const auto place = image ? catalogue_.locate(*image) : std::nullopt;
+          if (place) {
+            picture_place_ = *place;
+            window_ = compositor_->window();
+          }
+          return window_ != 0 || !program_->running();
+        },
+        limit, milliseconds(50));
+    return window_;
+  }
   wait_until(
       [&] {
         const auto found = desktop_.windows_named(kCaptionPattern);
@@ -94,6 +112,7 @@ WindowId ViewerSession::wait_for_window(std::chrono::milliseconds limit) {
 ViewerSession::~ViewerSession() {
   if (program_ && program_->running()) program_->signal(SIGCONT);
   program_.reset();
+  compositor_.reset();
   server_.reset();
 }
 
@@ -101,7 +120,7 @@ std::optional<FrameOnShow> ViewerSession::frame_now() const {
   if (window_ == 0) return std::nullopt;
   const auto image = desktop_.capture(window_);
   if (!image) return std::nullopt;
-  return catalogue_.identify(*image);
+  return catalogue_.identify(*image, picture_place_);
 }
 
 std::optional<FrameOnShow> ViewerSession::standing_frame() {

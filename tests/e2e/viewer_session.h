@@ -1,7 +1,8 @@
 // One run of the real program on its own X server, with the pointer parked
 // outside the window so that the animation keeps its start-up pace, and what
 // a test needs to watch it: the frame on show, whether it stands, which way
-// it runs, how it ends. The one harness of every test of the real program.
+// it runs, how it ends. The one harness of every test of the real program,
+// on X11 or, as a Wayland client, on a compositor nested in the X server.
 #pragma once
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/compositor.h"
 #include "tests/e2e/desktop.h"
 #include "tests/e2e/frame_catalogue.h"
 #include "tests/e2e/process.h"
@@ -54,13 +56,16 @@ struct ProgramLaunch {
   // false: only start it; the test waits for what it expects to see.
   bool wait_for_first_frame = true;
   std::chrono::milliseconds start_limit{30000};
+  // On weston (compositor.h) with no X display: the window is weston's, and
+  // the picture is found inside it.
+  bool on_wayland = false;
 };
 
 class ViewerSession {
  public:
-  // Starts the X server and the program, and waits for the window to be
-  // mapped and its first frame to be on show; on failure the test fails and
-  // window() is 0.
+  // Starts the X server (and the compositor) and the program, and waits for
+  // the window to be mapped and its first frame to be on show; on failure
+  // the test fails and window() is 0.
   ViewerSession();
   explicit ViewerSession(const ProgramLaunch& launch);
   ~ViewerSession();
@@ -69,9 +74,13 @@ class ViewerSession {
   XServer& server() { return *server_; }
   Child& program() { return *program_; }
   WindowId window() const { return window_; }
+  // Where the picture lies in window(): (2, 2) in the program's own window;
+  // inside the compositor's, where the compositor put the program's.
+  PicturePlace picture_place() const { return picture_place_; }
   std::string program_log() const { return read_file(program_log_); }
-  // Waits for the main window to be mapped; 0 if it was not within `limit`
-  // or the program ended first.
+  // Waits for the main window to be mapped (on Wayland: for a whole frame
+  // inside the compositor's window); 0 if it was not within `limit` or the
+  // program ended first.
   WindowId wait_for_window(std::chrono::milliseconds limit);
 
   // The frame on show now, if a whole frame is.
@@ -96,9 +105,11 @@ class ViewerSession {
   std::string program_log_;
   std::unique_ptr<XServer> server_;
   Desktop desktop_;
+  std::unique_ptr<Compositor> compositor_;
   std::unique_ptr<Child> program_;
   FrameCatalogue catalogue_;
   WindowId window_ = 0;
+  PicturePlace picture_place_;
   std::string samples_;
 };
 
