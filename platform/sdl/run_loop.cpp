@@ -9,6 +9,7 @@
 #include "platform/control_names.h"
 #include "platform/process/end_limit.h"
 #include "platform/sdl/window_state.h"
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/program_exit.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/x11_focus.h"
@@ -100,6 +101,7 @@ void key_press(WindowEvents& events, std::int16_t code) {
 void dispatch(SdlPlatform& platform, sdl::WindowState& w, const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
+      if (sdl::wayland_connection_lost(w.sdl_window)) sdl::exit_for_lost_display();
       end_program(platform);
     case SDL_SYSWMEVENT:
       if (sdl::destroys(w.sdl_window, *event.syswm.msg)) throw sdl::WindowGone{};

@@ -2,10 +2,8 @@
 
 #include <X11/Xlib.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "platform/process/end_limit.h"
+#include "platform/sdl/display_loss.h"
 #include "platform/sdl/program_exit.h"
 #include "platform/sdl/x11_handle.h"
 
@@ -24,10 +22,7 @@ int note_protocol_error(Display*, XErrorEvent* event) {
   return 0;
 }
 
-int display_lost(Display*) {
-  std::fputs("tessilon: the connection to the display was lost\n", stderr);
-  std::_Exit(kExitNoDisplay);
-}
+int display_lost(Display*) { exit_for_lost_display(); }
 
 }  // namespace
 

@@ -67,6 +67,11 @@ Compositor::Compositor(const Desktop& desktop, const std::string& work_dir)
   desktop.move_pointer(0, 0);
 }
 
+void Compositor::stop() {
+  weston_->signal(SIGKILL);
+  weston_->wait(milliseconds(5000));
+}
+
 Compositor::~Compositor() {
   // Asked first, so that it takes its own helper clients down with it.
   weston_->signal(SIGTERM);

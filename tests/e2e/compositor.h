@@ -49,6 +49,8 @@ class Compositor {
   }
   // Its window on the X server, which shows its whole output.
   WindowId window() const { return window_; }
+  // Ends it as a crash would: its clients lose their connection.
+  void stop();
 
  private:
   RuntimeDir runtime_dir_;

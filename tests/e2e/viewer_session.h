@@ -72,6 +72,8 @@ class ViewerSession {
 
   Desktop& desktop() { return desktop_; }
   XServer& server() { return *server_; }
+  // The compositor of a session on Wayland; nullptr on X11.
+  Compositor* compositor() { return compositor_.get(); }
   Child& program() { return *program_; }
   WindowId window() const { return window_; }
   // Where the picture lies in window(): (2, 2) in the program's own window;

@@ -141,6 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                      s.desktop().move_pointer(p.x, p.y);
                    },
                .cause = [](ViewerSession& s) { s.desktop().click(1, 2); }},
+        // As on X11: its own line and status, not a quiet end.
+        Ending{.name = "compositor_lost",
+               .launch = on_weston(),
+               .cause = [](ViewerSession& s) { s.compositor()->stop(); },
+               .status = 2,
+               .lines = {"tessilon: the connection to the display was lost$"}},
         // No compositor behind WAYLAND_DISPLAY and no X display: the line
         // names both.
         Ending{.name = "no_compositor",
