@@ -51,14 +51,17 @@ exit 0
 FAKE
 chmod +x "$work/bin/"*
 
+# What --run-only installs, as the script lists it.
+run_packages=$(bash -c "$(sed -n '/^run_packages=(/,/^)/p' "$install_deps"); echo \"\${run_packages[*]}\"")
+
 failures=0
 # name | environment | expected status | lines expected in the output (;-separated)
 # | apt-get calls, in order (;-separated, as logged)
 cases=(
-  "a locked package list is waited for|FAKE_UID=0 FAKE_LOCKED=2|0|Waiting up to [0-9]* s for /var/lib/apt/lists/lock, held by another apt: E: Could not get lock /var/lib/apt/lists/lock. It is held by process 4242 (apt-get)|noninteractive -q -o DPkg::Lock::Timeout=[0-9]* update;noninteractive -q -o DPkg::Lock::Timeout=[0-9]* update;noninteractive -q -o DPkg::Lock::Timeout=[0-9]* update;noninteractive -q -o DPkg::Lock::Timeout=[0-9]* install -y --no-install-recommends cmake ninja-build g++ pkg-config libsdl2-dev"
+  "a locked package list is waited for|FAKE_UID=0 FAKE_LOCKED=2|0|Waiting up to [0-9]* s for /var/lib/apt/lists/lock, held by another apt: E: Could not get lock /var/lib/apt/lists/lock. It is held by process 4242 (apt-get)|noninteractive -q -o DPkg::Lock::Timeout=[0-9]* update;noninteractive -q -o DPkg::Lock::Timeout=[0-9]* update;noninteractive -q -o DPkg::Lock::Timeout=[0-9]* update;noninteractive -q -o DPkg::Lock::Timeout=[0-9]* install -y --no-install-recommends $run_packages"
   "any other failure is not|FAKE_UID=0 FAKE_LOCKED=0 FAKE_BROKEN=1|100|E: The repository is not signed.|noninteractive -q -o DPkg::Lock::Timeout=[0-9]* update"
-  "sudo without a password|FAKE_UID=1000 FAKE_LOCKED=1 FAKE_SUDO=none|0|Waiting up to [0-9]* s for /var/lib/apt/lists/lock*|noninteractive -q -o DPkg::Lock::Timeout=[0-9]* update;noninteractive -q -o DPkg::Lock::Timeout=[0-9]* update;noninteractive -q -o DPkg::Lock::Timeout=[0-9]* install -y --no-install-recommends cmake ninja-build g++ pkg-config libsdl2-dev"
-  "sudo that wants a password|FAKE_UID=1000 FAKE_LOCKED=0 FAKE_SUDO=password|1|Missing packages: cmake ninja-build g++ pkg-config libsdl2-dev;  sudo apt-get update && sudo apt-get install -y --no-install-recommends cmake ninja-build g++ pkg-config libsdl2-dev|"
+  "sudo without a password|FAKE_UID=1000 FAKE_LOCKED=1 FAKE_SUDO=none|0|Waiting up to [0-9]* s for /var/lib/apt/lists/lock*|noninteractive -q -o DPkg::Lock::Timeout=[0-9]* update;noninteractive -q -o DPkg::Lock::Timeout=[0-9]* update;noninteractive -q -o DPkg::Lock::Timeout=[0-9]* install -y --no-install-recommends $run_packages"
+  "sudo that wants a password|FAKE_UID=1000 FAKE_LOCKED=0 FAKE_SUDO=password|1|Missing packages: $run_packages;  sudo apt-get update && sudo apt-get install -y --no-install-recommends $run_packages|"
 )
 
 for case in "${cases[@]}"; do
