@@ -148,5 +148,26 @@ TEST(InputDuringTheFilling, AnEndSignalEndsTheProgramAtTheNextEventCall) {
   EXPECT_EQ(session.program_log(), "");
 }
 
+// Another program destroys the window while the filling is held: the next
+// event processing call ends the program, with the window's own line and
+// status.
+TEST(InputDuringTheFilling, AWindowDestroyedMeanwhileEndsTheProgramWithItsStatus) {
+  const std::string release = work_dir_for_test() + "/release";
+  std::remove(release.c_str());
+  ViewerSession session(ProgramLaunch{.command = {TESSILON_HELD_FILLING, release},
+                                      .wait_for_first_frame = false});
+  const WindowId window = session.wait_for_window(milliseconds(30000));
+  ASSERT_NE(window, 0u) << session.program_log();
+  ASSERT_TRUE(session.wait_for_frame([](const FrameOnShow& f) { return f == FrameOnShow{18, 0, 0}; },
+                                     kChangeLimit));
+
+  EXPECT_EQ(session.desktop().tool({"xdotool", "windowclose", std::to_string(window)}).status, 0);
+  const auto since = Clock::now();
+  std::ofstream{release};
+  EXPECT_EQ(session.program().wait(milliseconds(5000)), 3);
+  EXPECT_LT(Clock::now() - since, milliseconds(1000));
+  EXPECT_EQ(session.program_log(), "tessilon: the window was destroyed by another program\n");
+}
+
 }  // namespace
 }  // namespace tessilon::e2e
