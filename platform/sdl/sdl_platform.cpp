@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <exception>
+#include <future>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/control_names.h"
@@ -35,10 +38,45 @@ void set_icon(SDL_Window* window) {
   SDL_FreeSurface(icon);
 }
 
+// Every holder's picture, read and checked, or the run-time error of the
+// first that is not valid.
+struct HolderPictures {
+  std::vector<PictureRef> pictures;
+  std::optional<RuntimeError> error;
+};
+
+HolderPictures read_holders(int holder_count, HolderRecords records) {
+  HolderPictures read;
+  PictureMemory memory(static_cast<std::size_t>(holder_count) * kFrameWidth * kFrameHeight);
+  for (int holder = 1; holder <= holder_count; ++holder) {
+    try {
+      read.pictures.push_back(memory.read(records(holder)));
+    } catch (const std::exception& error) {
+      read.error = RuntimeError{ErrorNumber::kInvalidPicture, holder_name(holder),
+                                std::string("invalid picture: ") + error.what()};
+      break;
+    }
+  }
+  return read;
+}
+
+std::future<HolderPictures> start_reading(int holder_count, HolderRecords records) {
+  try {
+    return std::async(std::launch::async, read_holders, holder_count, records);
+  } catch (const std::system_error&) {
+    // No thread to be had: read them when they are needed, on this one.
+    return std::async(std::launch::deferred, read_holders, holder_count, records);
+  }
+}
+
 }  // namespace
 
-SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords records)
-    : window_(std::make_unique<sdl::WindowState>(description)) {
+SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords records) {
+  // Read while SDL opens the display and makes the window, which is mostly
+  // waiting for the X server: start-up then costs the longer of the two, not
+  // their sum. All of them are read and checked before the window shows.
+  std::future<HolderPictures> holders = start_reading(description.holder_count, records);
+  window_ = std::make_unique<sdl::WindowState>(description);
   sdl::WindowState& w = *window_;
   if (!w.video.ok()) return;
 
@@ -61,18 +99,9 @@ SdlPlatform::SdlPlatform(const WindowDescription& description, HolderRecords rec
   sdl::set_fixed_frame_hints(w.sdl_window);
   w.box = std::make_unique<sdl::DisplayBox>(description);
 
-  // Every holder's picture is read and checked before the window shows.
-  PictureMemory memory(static_cast<std::size_t>(description.holder_count) * kFrameWidth *
-                       kFrameHeight);
-  for (int holder = 1; holder <= description.holder_count; ++holder) {
-    try {
-      w.holders.push_back(memory.read(records(holder)));
-    } catch (const std::exception& error) {
-      w.creation_error = RuntimeError{ErrorNumber::kInvalidPicture, holder_name(holder),
-                                      std::string("invalid picture: ") + error.what()};
-      return;
-    }
-  }
+  HolderPictures read = holders.get();
+  w.holders = std::move(read.pictures);
+  w.creation_error = std::move(read.error);
 }
 
 SdlPlatform::~SdlPlatform() = default;
