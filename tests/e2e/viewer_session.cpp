@@ -4,6 +4,7 @@
 #include <signal.h>
 
 #include <fstream>
+#include <set>
 #include <thread>
 
 namespace tessilon::e2e {
@@ -49,6 +50,22 @@ void thaw_for(Child& program, std::uint64_t budget_ns) {
 }
 
 }  // namespace
+
+void expect_running_in_set(ViewerSession& session, int set) {
+  std::set<int> positions;
+  wait_until(
+      [&] {
+        const auto frame = session.frame_now();
+        EXPECT_TRUE(frame.has_value()) << "a screenshot matches no frame";
+        if (frame) {
+          EXPECT_EQ(frame->set, set);
+          positions.insert(frame->position);
+        }
+        return positions.size() >= 4;
+      },
+      kChangeLimit);
+  EXPECT_GE(positions.size(), 4u);
+}
 
 std::string to_string(Direction direction) {
   switch (direction) {

@@ -129,4 +129,8 @@ std::optional<FrameOnShow> ViewerSession::wait_for_frame(Wanted wanted,
   return std::nullopt;
 }
 
+// Expects the animation to run in `set`: several positions on show one after
+// the other, each frame whole and exact.
+void expect_running_in_set(ViewerSession& session, int set);
+
 }  // namespace tessilon::e2e

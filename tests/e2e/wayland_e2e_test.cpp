@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <set>
 #include <string>
 
 #include "tests/e2e/program_end.h"
@@ -50,19 +49,7 @@ TEST(Wayland, ShowsSetZeroRunningAndTakesKeysWithoutAClick) {
   Desktop& desktop = session.desktop();
 
   // It runs: set 0, several positions, each frame whole and exact.
-  std::set<int> positions;
-  wait_until(
-      [&] {
-        const auto frame = session.frame_now();
-        EXPECT_TRUE(frame.has_value()) << "a screenshot matches no frame";
-        if (frame) {
-          EXPECT_EQ(frame->set, 0);
-          positions.insert(frame->position);
-        }
-        return positions.size() >= 4;
-      },
-      kChangeLimit);
-  EXPECT_GE(positions.size(), 4u);
+  expect_running_in_set(session, 0);
 
   desktop.type("/");
   const auto stopped = session.standing_frame();

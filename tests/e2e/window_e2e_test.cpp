@@ -64,19 +64,7 @@ TEST(TheWindow, OpensCentredFixedAndRunsSetZeroInASunkenBoxTakingKeysAtOnce) {
   }
 
   // It runs: set 0, several positions, each frame whole and exact at (2, 2).
-  std::set<int> positions;
-  wait_until(
-      [&] {
-        const auto frame = session.frame_now();
-        EXPECT_TRUE(frame.has_value()) << "a screenshot matches no frame";
-        if (frame) {
-          EXPECT_EQ(frame->set, 0);
-          positions.insert(frame->position);
-        }
-        return positions.size() >= 4;
-      },
-      kChangeLimit);
-  EXPECT_GE(positions.size(), 4u);
+  expect_running_in_set(session, 0);
 
   // The first key, typed without a click, reaches the box: "/" stops it.
   desktop.type("/");

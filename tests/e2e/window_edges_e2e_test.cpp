@@ -89,20 +89,38 @@ TEST(Activation, OnlyTheFirstCountsAcrossUnmapMapAndFocus) {
   EXPECT_EQ(session.standing_frame(), stepped);
 }
 
+// The file whose creation lets a held filling go on; not there yet.
+std::string fresh_release_file() {
+  const std::string release = work_dir_for_test() + "/release";
+  std::remove(release.c_str());
+  return release;
+}
+
+ProgramLaunch held_filling(const std::string& release) {
+  return ProgramLaunch{.command = {TESSILON_HELD_FILLING, release}, .wait_for_first_frame = false};
+}
+
+// Waits until the window shows entry 0 with the filling held; the window, or
+// 0 if it did not come to that.
+WindowId wait_until_held(ViewerSession& session) {
+  const WindowId window = session.wait_for_window(milliseconds(30000));
+  if (window == 0) return 0;
+  const bool held = session
+                        .wait_for_frame([](const FrameOnShow& f) { return f == FrameOnShow{18, 0, 0}; },
+                                        kChangeLimit)
+                        .has_value();
+  return held ? window : 0;
+}
+
 // A key, a motion and a click queued while the table fills. The real program
 // fills it within milliseconds of showing the window, too quickly to type
 // into from outside, so this runs it with the filling held after its first
 // event processing call until the test has queued its input.
 TEST(InputDuringTheFilling, TheKeyIsOverwrittenAndTheClickTurnsMouseStepModeOn) {
-  const std::string release = work_dir_for_test() + "/release";
-  std::remove(release.c_str());
-  ViewerSession session(ProgramLaunch{.command = {TESSILON_HELD_FILLING, release},
-                                      .wait_for_first_frame = false});
-  const WindowId window = session.wait_for_window(milliseconds(30000));
+  const std::string release = fresh_release_file();
+  ViewerSession session(held_filling(release));
+  const WindowId window = wait_until_held(session);
   ASSERT_NE(window, 0u) << session.program_log();
-  // Entry 0 on show, and the filling held.
-  ASSERT_TRUE(session.wait_for_frame([](const FrameOnShow& f) { return f == FrameOnShow{18, 0, 0}; },
-                                     kChangeLimit));
 
   Desktop& desktop = session.desktop();
   const auto geometry = desktop.geometry(window);
@@ -131,13 +149,9 @@ TEST(InputDuringTheFilling, TheKeyIsOverwrittenAndTheClickTurnsMouseStepModeOn) 
 // SIGTERM during the filling ends the program at its next event processing
 // call, as in the tick loop: the held filling is let go at once after it.
 TEST(InputDuringTheFilling, AnEndSignalEndsTheProgramAtTheNextEventCall) {
-  const std::string release = work_dir_for_test() + "/release";
-  std::remove(release.c_str());
-  ViewerSession session(ProgramLaunch{.command = {TESSILON_HELD_FILLING, release},
-                                      .wait_for_first_frame = false});
-  ASSERT_NE(session.wait_for_window(milliseconds(30000)), 0u) << session.program_log();
-  ASSERT_TRUE(session.wait_for_frame([](const FrameOnShow& f) { return f == FrameOnShow{18, 0, 0}; },
-                                     kChangeLimit));
+  const std::string release = fresh_release_file();
+  ViewerSession session(held_filling(release));
+  ASSERT_NE(wait_until_held(session), 0u) << session.program_log();
 
   session.program().signal(SIGTERM);
   const auto since = Clock::now();
@@ -152,14 +166,10 @@ TEST(InputDuringTheFilling, AnEndSignalEndsTheProgramAtTheNextEventCall) {
 // event processing call ends the program, with the window's own line and
 // status.
 TEST(InputDuringTheFilling, AWindowDestroyedMeanwhileEndsTheProgramWithItsStatus) {
-  const std::string release = work_dir_for_test() + "/release";
-  std::remove(release.c_str());
-  ViewerSession session(ProgramLaunch{.command = {TESSILON_HELD_FILLING, release},
-                                      .wait_for_first_frame = false});
-  const WindowId window = session.wait_for_window(milliseconds(30000));
+  const std::string release = fresh_release_file();
+  ViewerSession session(held_filling(release));
+  const WindowId window = wait_until_held(session);
   ASSERT_NE(window, 0u) << session.program_log();
-  ASSERT_TRUE(session.wait_for_frame([](const FrameOnShow& f) { return f == FrameOnShow{18, 0, 0}; },
-                                     kChangeLimit));
 
   EXPECT_EQ(session.desktop().tool({"xdotool", "windowclose", std::to_string(window)}).status, 0);
   const auto since = Clock::now();
