@@ -8,10 +8,10 @@
 
 #include "platform/control_names.h"
 #include "platform/process/end_limit.h"
-#include "platform/sdl/window_state.h"
 #include "platform/sdl/display_loss.h"
 #include "platform/sdl/program_exit.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/window_state.h"
 #include "platform/sdl/x11_focus.h"
 #include "platform/sdl/x11_window_loss.h"
 

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <string_view>
 
-
 namespace tessilon::sdl {
 namespace {
 

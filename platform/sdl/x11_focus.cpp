@@ -4,29 +4,40 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/sdl/x11_handle.h"
 
 namespace tessilon::sdl {
 namespace {
 
-// The window a WINDOW property names, if it names one.
-std::optional<Window> named_window(Display* display, Window window, Atom property) {
-  Atom type = None;
+// A property's 32-bit items of the given type (each a long on the client
+// side); none where it is missing, of another type or not to be read.
+std::vector<unsigned long> items(Display* display, Window window, Atom property, Atom type,
+                                 long most) {
+  Atom found_type = None;
   int format = 0;
   unsigned long count = 0;
   unsigned long after = 0;
   unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                         &after, &data) != Success) {
-    return std::nullopt;
+  std::vector<unsigned long> read;
+  if (XGetWindowProperty(display, window, property, 0, most, False, type, &found_type, &format,
+                         &count, &after, &data) != Success) {
+    return read;
   }
-  std::optional<Window> named;
-  if (data != nullptr && type == XA_WINDOW && format == 32 && count == 1) {
-    named = *reinterpret_cast<const Window*>(data);
+  if (data != nullptr && found_type == type && format == 32) {
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    read.assign(values, values + count);
   }
   if (data != nullptr) XFree(data);
-  return named;
+  return read;
+}
+
+// The window a WINDOW property names, if it names one.
+std::optional<Window> named_window(Display* display, Window window, Atom property) {
+  const std::vector<unsigned long> named = items(display, window, property, XA_WINDOW, 1);
+  if (named.size() != 1) return std::nullopt;
+  return named.front();
 }
 
 int ignore_error(Display*, XErrorEvent*) { return 0; }
@@ -50,27 +61,12 @@ bool manager_running(Display* display) {
 // Whether the running window manager takes requests to activate a window.
 bool manager_activates(const X11Window& x) {
   if (!manager_running(x.display)) return false;
-  const Window root = DefaultRootWindow(x.display);
   const Atom supported = XInternAtom(x.display, "_NET_SUPPORTED", False);
   const Atom active = XInternAtom(x.display, "_NET_ACTIVE_WINDOW", False);
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0;
-  unsigned long after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(x.display, root, supported, 0, 4096, False, XA_ATOM, &type, &format, &count,
-                         &after, &data) != Success) {
-    return false;
-  }
-  bool found = false;
-  if (data != nullptr && type == XA_ATOM && format == 32) {
-    const auto* atoms = reinterpret_cast<const Atom*>(data);
-    found = std::find(atoms, atoms + count, active) != atoms + count;
-  }
-  if (data != nullptr) XFree(data);
-  return found;
+  const std::vector<unsigned long> atoms =
+      items(x.display, DefaultRootWindow(x.display), supported, XA_ATOM, 4096);
+  return std::find(atoms.begin(), atoms.end(), active) != atoms.end();
 }
-
 
 }  // namespace
 

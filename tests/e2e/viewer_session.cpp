@@ -67,6 +67,17 @@ void expect_running_in_set(ViewerSession& session, int set) {
   EXPECT_GE(positions.size(), 4u);
 }
 
+void expect_key_steps(ViewerSession& session, const FrameOnShow& stopped,
+                      std::span<const KeyStep> steps) {
+  for (const KeyStep& s : steps) {
+    SCOPED_TRACE(std::string("after \"") + s.keys + "\"");
+    session.desktop().type(s.keys);
+    const auto shown = session.wait_for_frame(frame_at(stopped, s.by, s.set), kChangeLimit);
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(session.standing_frame(), shown);
+  }
+}
+
 std::string to_string(Direction direction) {
   switch (direction) {
     case Direction::kForwards:

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -132,5 +133,16 @@ std::optional<FrameOnShow> ViewerSession::wait_for_frame(Wanted wanted,
 // Expects the animation to run in `set`: several positions on show one after
 // the other, each frame whole and exact.
 void expect_running_in_set(ViewerSession& session, int set);
+
+// Keys typed while the animation stands, and the frame that must then stand.
+struct KeyStep {
+  const char* keys;
+  int by;  // positions from the frame that stood first
+  int set;
+};
+// Types each step's keys in turn and expects its frame to come and stand;
+// stops at the first that does not come (a fatal failure).
+void expect_key_steps(ViewerSession& session, const FrameOnShow& stopped,
+                      std::span<const KeyStep> steps);
 
 }  // namespace tessilon::e2e

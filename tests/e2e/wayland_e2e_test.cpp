@@ -55,19 +55,8 @@ TEST(Wayland, ShowsSetZeroRunningAndTakesKeysWithoutAClick) {
   const auto stopped = session.standing_frame();
   ASSERT_TRUE(stopped.has_value()) << "the first key did not reach the window";
   ASSERT_EQ(stopped->set, 0);
-  struct Step {
-    const char* keys;
-    int by;  // positions from the stopped frame
-    int set;
-  };
-  const Step kSteps[] = {{"*", 1, 0}, {"/", 0, 0}, {" ", 0, 1}, {"*", 1, 1}, {" ", 1, 0}};
-  for (const Step& s : kSteps) {
-    SCOPED_TRACE(std::string("after \"") + s.keys + "\"");
-    desktop.type(s.keys);
-    const auto shown = session.wait_for_frame(frame_at(*stopped, s.by, s.set), kChangeLimit);
-    ASSERT_TRUE(shown.has_value());
-    EXPECT_EQ(session.standing_frame(), shown);
-  }
+  const KeyStep kSteps[] = {{"*", 1, 0}, {"/", 0, 0}, {" ", 0, 1}, {"*", 1, 1}, {" ", 1, 0}};
+  ASSERT_NO_FATAL_FAILURE(expect_key_steps(session, *stopped, kSteps));
 
   desktop.key("Escape");
   EXPECT_EQ(session.wait_for_end(kEndLimit), 0) << session.program_log();

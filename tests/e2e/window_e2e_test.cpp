@@ -122,21 +122,10 @@ TEST(Keys, StepStopSwitchSetsRunBothWaysAndEscEnds) {
   ASSERT_EQ(stopped->set, 0);
 
   // Each key while stopped, and the frame that must then stand.
-  struct Step {
-    const char* keys;
-    int by;   // positions from the stopped frame
-    int set;
-  };
-  const Step kSteps[] = {
+  const KeyStep kSteps[] = {
       {"*", 1, 0}, {".", 2, 0}, {"/", 1, 0}, {" ", 1, 1}, {" ", 1, 0},
   };
-  for (const Step& s : kSteps) {
-    SCOPED_TRACE(std::string("after \"") + s.keys + "\"");
-    desktop.type(s.keys);
-    const auto shown = session.wait_for_frame(frame_at(*stopped, s.by, s.set), kChangeLimit);
-    ASSERT_TRUE(shown.has_value());
-    EXPECT_EQ(session.standing_frame(), shown);
-  }
+  ASSERT_NO_FATAL_FAILURE(expect_key_steps(session, *stopped, kSteps));
 
   // Keys that type no command character change nothing.
   for (const char* key : {"Left", "F5", "Shift_L", "Return", "BackSpace", "Tab", "a", "KP_Enter"}) {
